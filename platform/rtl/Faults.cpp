@@ -1,0 +1,49 @@
+#include "rtl/Faults.h"
+
+#include "rtl/Errors.h"
+
+#include <map>
+
+namespace rtl::faults {
+namespace {
+long g_count = 0;
+long g_failAt = 0;
+int g_code = 0;
+std::map<std::string, int> g_openFaults;
+}  // namespace
+
+void FailNth(int n, int code) {
+    g_failAt = n > 0 ? g_count + n : 0;
+    g_code = code;
+}
+
+void Disarm() { g_failAt = 0; }
+
+long Count() { return g_count; }
+
+void Reset() {
+    g_openFaults.clear();
+    g_count = 0;
+    g_failAt = 0;
+}
+
+void Check() {
+    ++g_count;
+    if (g_failAt != 0 && g_count == g_failAt) {
+        g_failAt = 0;
+        RaiseInOut(g_code);
+    }
+}
+
+}  // namespace rtl::faults
+
+namespace rtl::faults {
+
+void FailOpen(const std::string& name, int code) { g_openFaults[name] = code; }
+
+void CheckOpen(const std::string& name) {
+    auto it = g_openFaults.find(name);
+    if (it != g_openFaults.end()) RaiseInOut(it->second);
+}
+
+}  // namespace rtl::faults

@@ -1,0 +1,26 @@
+// Test hook: makes the Nth checked file operation from now fail with a given
+// error code, so every failure path can be shown without a broken disk.
+#pragma once
+#include <string>
+
+namespace rtl::faults {
+
+// Arms the hook: operation number n (1 = the next one) fails with code.
+// n <= 0 disarms it.
+void FailNth(int n, int code);
+void Disarm();
+// Every open of the named file fails with code until Reset: a file that is
+// read-only, locked or vanished, whoever runs the test.
+void FailOpen(const std::string& name, int code);
+// Called by every open before it touches the disk.
+void CheckOpen(const std::string& name);
+
+// Number of checked operations since the last Reset (or program start).
+long Count();
+void Reset();
+
+// Called by every checked operation before it touches the disk; raises the
+// armed error when this operation is the chosen one.
+void Check();
+
+}  // namespace rtl::faults

@@ -1,0 +1,110 @@
+// Typed record files and text files opened by name, as the run-time library
+// offers them: every operation is checked and raises EInOutError on failure.
+// Bare names resolve against the process's current directory.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace rtl {
+
+// A file of fixed-size records. Open files are closed by the destructor
+// without a check, so a failing command releases what it opened.
+class TFile {
+public:
+    explicit TFile(std::size_t recordSize);
+    ~TFile();
+    TFile(const TFile&) = delete;
+    TFile& operator=(const TFile&) = delete;
+
+    void Assign(const std::string& name);
+    const std::string& Name() const { return name_; }
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // Opens the existing file for reading and writing, at record 0.
+    void Reset();
+    // Creates the file, emptying an existing one, at record 0.
+    void Rewrite();
+    void Close();
+
+    // Whole records in the file; a trailing partial record is not counted.
+    std::int64_t FileSize();
+    std::int64_t FilePos() const { return pos_; }
+    void Seek(std::int64_t record);
+    // Reads one whole record at the position and moves past it.
+    void Read(void* record);
+    void Write(const void* record);
+
+private:
+    void RequireOpen() const;
+    std::size_t recordSize_;
+    std::string name_;
+    int fd_ = -1;
+    std::int64_t pos_ = 0;
+};
+
+template <typename T>
+class TypedFile : public TFile {
+public:
+    TypedFile() : TFile(sizeof(T)) {}
+    void Read(T& rec) { TFile::Read(&rec); }
+    void Write(const T& rec) { TFile::Write(&rec); }
+};
+
+// A text file of single-byte lines ended by CR LF. Reading takes CR, LF and
+// CR LF as line ends.
+class TextFile {
+public:
+    TextFile() = default;
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    void Assign(const std::string& name);
+    const std::string& Name() const { return name_; }
+
+    void Rewrite();  // create or truncate, for writing
+    void Reset();    // existing file, for reading
+    void Append();   // existing file, for writing at its end
+    void Close();    // writes out what is buffered
+
+    void Write(const std::string& text);
+    void WriteLn(const std::string& line);
+
+    bool Eof();
+    // Reads the rest of the current line (without its end) and moves to the
+    // next line; at the end of the file gives an empty text.
+    std::string ReadLn();
+    // Reads a whole number: skips blanks and line ends, takes the characters
+    // up to the next blank or line end, then skips the rest of the line.
+    // Gives 0 at the end of the file; a text that is no number raises 106.
+    std::int32_t ReadLnInt();
+
+private:
+    enum class Mode { Closed, Input, Output };
+    void RequireMode(Mode m) const;
+    void Flush();
+    void OpenForOutput(int flags);
+    std::string name_;
+    Mode mode_ = Mode::Closed;
+    int fd_ = -1;
+    std::string buffer_;  // input: the whole file; output: not yet written
+    std::size_t readPos_ = 0;
+};
+
+bool FileExists(const std::string& name);
+// Failures pass in silence; the result tells whether it worked.
+bool DeleteFile(const std::string& name);
+bool RenameFile(const std::string& from, const std::string& to);
+// Checked rename, replacing an existing target in one step.
+void ReplaceFile(const std::string& from, const std::string& to);
+
+std::string GetCurrentDir();
+// Changes the process's current directory; raises EInOutError on failure.
+void ChDir(const std::string& dir);
+
+std::string ExtractFileName(const std::string& path);
+std::string ExtractFileDir(const std::string& path);
+bool DirectoryExists(const std::string& dir);
+
+}  // namespace rtl

@@ -1,0 +1,20 @@
+// The application object's services over Qt: title, help file, the real
+// message boxes and the screen cursor.
+#pragma once
+#include <string>
+
+class QWidget;
+
+namespace vcl {
+
+// Installs the Qt message boxes and cursor behind the host layer.
+void InstallQtBackends();
+
+// The owner window that boxes are centred on, when set.
+void SetMainWidget(QWidget* widget);
+QWidget* MainWidget();
+
+// The help file, named without a folder ("Dulo3.hlp").
+std::string& ApplicationHelpFile();
+
+}  // namespace vcl

@@ -1,0 +1,29 @@
+// The one guard every handler that Qt calls runs inside: an error of the
+// program ends the handler and shows the application's default error box.
+// No exception ever crosses Qt code.
+#pragma once
+#include <QObject>
+#include <exception>
+#include <utility>
+
+namespace vcl {
+
+// Shows the default error box for the exception being handled.
+void ShowCurrentException() noexcept;
+
+template <typename F>
+void Guard(F&& handler) noexcept {
+    try {
+        std::forward<F>(handler)();
+    } catch (...) {
+        ShowCurrentException();
+    }
+}
+
+// Connects a signal to a handler that runs inside the guard.
+template <typename Sender, typename Signal, typename F>
+QMetaObject::Connection Connect(Sender* sender, Signal signal, const QObject* context, F handler) {
+    return QObject::connect(sender, signal, context, [handler](auto&&...) { Guard(handler); });
+}
+
+}  // namespace vcl

@@ -1,0 +1,83 @@
+#include "vcl/HelpFile.h"
+
+#include <strings.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace vcl {
+namespace {
+
+std::string Slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+const HelpTopic* HelpFile::Find(const std::string& keyword) const {
+    for (const auto& t : topics)
+        if (::strcasecmp(t.keyword.c_str(), keyword.c_str()) == 0) return &t;
+    return nullptr;
+}
+
+HelpFile HelpFile::Parse(const std::string& helpText, const std::string& contentsText) {
+    HelpFile h;
+    for (const auto& line : SplitLines(helpText)) {
+        if (!line.empty() && line[0] == '#') {
+            HelpTopic t;
+            auto space = line.find(' ');
+            t.keyword = line.substr(1, space == std::string::npos ? std::string::npos : space - 1);
+            if (space != std::string::npos) t.title = line.substr(space + 1);
+            h.topics.push_back(t);
+        } else if (!h.topics.empty()) {
+            auto& text = h.topics.back().text;
+            text += line;
+            text += '\n';
+        }
+    }
+    for (auto& t : h.topics)
+        while (!t.text.empty() && t.text.back() == '\n') t.text.pop_back();
+    for (const auto& line : SplitLines(contentsText)) {
+        if (line.empty() || line[0] == ':' || line[0] < '1' || line[0] > '9') continue;
+        HelpContentsEntry e;
+        e.level = line[0] - '0';
+        std::string rest = line.size() > 2 ? line.substr(2) : std::string();
+        auto eq = rest.find('=');
+        e.title = rest.substr(0, eq);
+        if (eq != std::string::npos) e.keyword = rest.substr(eq + 1);
+        h.contents.push_back(e);
+    }
+    return h;
+}
+
+HelpFile HelpFile::Load(const std::string& helpPath) {
+    std::string cnt = helpPath;
+    auto dot = cnt.find_last_of('.');
+    cnt = (dot == std::string::npos ? cnt : cnt.substr(0, dot)) + ".cnt";
+    std::string cntText = Slurp(cnt);
+    if (cntText.empty()) {
+        // The contents file is named in lower case beside the help file.
+        auto slash = cnt.find_last_of('/');
+        std::string folder = slash == std::string::npos ? "" : cnt.substr(0, slash + 1);
+        std::string base = cnt.substr(folder.size());
+        for (auto& c : base) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        cntText = Slurp(folder + base);
+    }
+    return Parse(Slurp(helpPath), cntText);
+}
+
+}  // namespace vcl

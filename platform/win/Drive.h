@@ -1,0 +1,27 @@
+// The virtual C: drive. Fixed Windows paths of the program map under one
+// root folder: $DULO3_ROOT, else $XDG_DATA_HOME/dulo3, else
+// ~/.local/share/dulo3. "c:\" is the root itself.
+#pragma once
+#include <string>
+
+namespace win {
+
+// The installation folder, as the program names it.
+inline constexpr const char* InstallFolder = "c:\\dulo3vrt";
+
+std::string RootFolder();
+// The Windows folder and the system folder belong to the host, so they are
+// created when missing. The installation folder is not: only the installer
+// makes it.
+std::string WindowsFolder();
+std::string SystemFolder();
+
+// Maps "c:\dir\file" onto the root folder. Each part is matched against the
+// folder's entries without regard to letter case, as Windows would; a part
+// with no match keeps its own spelling. Other paths are returned unchanged.
+std::string MapPath(const std::string& windowsPath);
+
+// A name inside an existing folder, matched without regard to letter case.
+std::string FindNoCase(const std::string& folder, const std::string& name);
+
+}  // namespace win

@@ -1,0 +1,31 @@
+// The ini-file class over the Windows profile semantics: section and key
+// names without regard to case, a missing file, section or key reads as the
+// default, and a write rewrites the file keeping everything else in it.
+// A name without a folder lives in the Windows folder.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace win {
+
+class TIniFile {
+public:
+    explicit TIniFile(const std::string& fileName);
+    const std::string& FileName() const { return fileName_; }
+    const std::string& Path() const { return path_; }
+
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& fallback) const;
+    // Takes what StrToIntDef takes.
+    std::int32_t ReadInteger(const std::string& section, const std::string& key,
+                             std::int32_t fallback) const;
+    // Raises EIniFileException "Unable to write to <FileName>" on failure.
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
+
+private:
+    std::string fileName_;
+    std::string path_;
+};
+
+}  // namespace win

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds everything with the sanitizers and runs every test through CTest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDULO3_SANITIZE=ON >/dev/null
+cmake --build build/test -j"$(nproc)"
+cd build/test
+ctest --output-on-failure -j"$(nproc)"

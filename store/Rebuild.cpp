@@ -1,0 +1,376 @@
+#include "store/Rebuild.h"
+
+#include <cmath>
+#include <memory>
+
+#include "rtl/Files.h"
+#include "rtl/SysUtils.h"
+#include "store/Draws.h"
+#include "store/MainPort.h"
+#include "win/Host.h"
+
+std::array<std::int32_t, 4> WarmDigits{};
+
+void RankSort(std::array<std::int32_t, 10>& V, std::array<std::int32_t, 10>& D) {
+    for (int i = 0; i <= 8; ++i) {
+        int m = i;
+        for (int j = i + 1; j <= 9; ++j)
+            if (V[j] > V[m]) m = j;
+        if (m != i) {
+            std::swap(V[i], V[m]);
+            std::swap(D[i], D[m]);
+        }
+    }
+}
+
+std::string PickLine(std::int32_t a, std::int32_t b, std::int32_t c) {
+    return std::to_string(a) + "  " + std::to_string(b) + "  " + std::to_string(c);
+}
+
+namespace {
+
+using Digits10 = std::array<std::int32_t, 10>;
+
+constexpr Digits10 kIdentity = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+bool IsDigit(std::int32_t v) { return v >= 0 && v <= 9; }
+
+// The pick lines of a file, as triples of places in an order.
+using PlaceTriple = std::array<int, 3>;
+
+void WritePickLines(const char* name, const Digits10& order, std::initializer_list<PlaceTriple> places) {
+    rtl::TextFile f;
+    f.Assign(name);
+    f.Rewrite();
+    for (const auto& p : places) f.WriteLn(PickLine(order[p[0]], order[p[1]], order[p[2]]));
+    f.Close();
+}
+
+void WriteDigitLines(rtl::TextFile& f, const Digits10& order, int from, int to) {
+    for (int k = from; k <= to; ++k) f.WriteLn(std::to_string(order[k]));
+}
+
+// The pattern shared by "hot.dat" and "repeats.dat".
+constexpr std::initializer_list<PlaceTriple> kHotPattern = {
+    {0, 1, 2}, {0, 1, 3}, {1, 2, 3}, {0, 2, 3}, {0, 1, 4}};
+
+// Working storage of one rebuild.
+struct Rebuild {
+    // Ten arrays, one per digit, of one count per draw (phases A, D, F).
+    std::array<std::array<std::int32_t, MaxDraws>, 10> work{};
+    Digits10 positionCounts[3]{};
+
+    void ClearWork() {
+        for (auto& a : work) a.fill(0);
+    }
+
+    bool PhaseA();
+    bool PhaseB();
+    void PhaseC();
+    void PhaseD();
+    bool PhaseE();
+    bool PhaseF();
+    void PhaseG();
+    bool PhaseH();
+    void PhaseI();
+};
+
+// "freq.dat" and panels 0 and 1. False when there is no database.
+bool Rebuild::PhaseA() {
+    ClearWork();
+    if (!DatabaseExists()) return false;
+    TDrawFile DrawFile;
+    TDrawRecord DrawRec;
+    const std::int64_t N = OpenDrawFile(DrawFile);
+    SetStatusPanel(0, "Total Draws: " + std::to_string(N));
+
+    TDigitCountsFile FreqFile;
+    FreqFile.Assign("freq.dat");
+    FreqFile.Rewrite();
+
+    DrawFile.Seek(N - 1);
+    DrawFile.Read(DrawRec);
+    SetStatusPanel(1, "Last Draw Date: " +
+                          rtl::DateToStr(CheckedDrawDate(DrawRec, DataFileName, N - 1)));
+
+    DrawFile.Seek(0);
+    for (std::int64_t i = 0; i < N; ++i) {
+        DrawFile.Read(DrawRec);
+        for (std::int32_t v : {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3})
+            if (IsDigit(v)) ++work[v][i];
+    }
+
+    // The frequency window: all draws up to 89, then the last 90 (at
+    // exactly 90 draws the first is left out).
+    const std::int64_t L = N - 1;
+    std::int64_t S = 0;
+    if (L > 89) S = L - 89;
+    if (L == 89) S = 1;
+    if (L < 89) S = 0;
+    TDigitCounts FreqRec;
+    for (std::int64_t i = S; i <= L; ++i) {
+        for (int d = 0; d < 10; ++d) FreqRec[d] = work[d][i];
+        FreqFile.Write(FreqRec);
+    }
+    FreqFile.Close();
+    DrawFile.Close();
+    return true;
+}
+
+// Hot, warm and cold picks; panels 2 and 3. False when "freq.dat" is missing.
+bool Rebuild::PhaseB() {
+    Digits10 hot{};
+    if (!rtl::FileExists("freq.dat")) return false;
+    {
+        TDigitCountsFile FreqFile;
+        TDigitCounts FreqRec;
+        FreqFile.Assign("freq.dat");
+        FreqFile.Reset();
+        const std::int64_t M = FreqFile.FileSize() - 1;
+        const std::int64_t start = M >= 14 ? M - 14 : 0;
+        FreqFile.Seek(start);
+        for (std::int64_t r = start; r <= M; ++r) {
+            FreqFile.Read(FreqRec);
+            for (int d = 0; d < 10; ++d) hot[d] += FreqRec[d];
+        }
+        FreqFile.Close();
+    }
+    Digits10 order = kIdentity;
+    RankSort(hot, order);
+
+    rtl::TextFile f;
+    f.Assign("hottest.dat");
+    f.Rewrite();
+    WriteDigitLines(f, order, 0, 4);
+    f.Close();
+    SetStatusPanel(2, "Hottest Number: " + std::to_string(order[0]));
+
+    f.Assign("warm.dat");
+    f.Rewrite();
+    WriteDigitLines(f, order, 3, 6);
+    f.Close();
+    WritePickLines("wm.dat", order, {{3, 4, 5}, {3, 4, 6}, {3, 5, 6}, {4, 5, 6}});
+    WritePickLines("hot.dat", order, kHotPattern);
+    WritePickLines("cold.dat", order, {{9, 8, 7}, {9, 8, 6}, {8, 7, 6}, {9, 7, 6}, {9, 8, 5}});
+    SetStatusPanel(3, "Coldest Number: " + std::to_string(order[9]));
+    return true;
+}
+
+// "oddeven.dat": two random digits of the database's parity and a hot digit.
+void Rebuild::PhaseC() {
+    std::int64_t odd = 0, even = 0;
+    {
+        TDrawFile DrawFile;
+        TDrawRecord DrawRec;
+        const std::int64_t N = OpenDrawFile(DrawFile);
+        TotalDraws = static_cast<std::int32_t>(N);
+        for (std::int64_t i = 0; i < N; ++i) {
+            DrawFile.Read(DrawRec);
+            for (std::int32_t v : {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3}) {
+                if (v == 1 || v == 3 || v == 5 || v == 7 || v == 9) ++odd;
+                else ++even;
+            }
+        }
+        DrawFile.Close();
+    }
+    const int parity = odd > even ? 1 : 0;
+
+    std::string HottestLines[5];
+    rtl::TextFile f;
+    f.Assign("hottest.dat");
+    f.Reset();
+    for (auto& line : HottestLines) line = f.ReadLn();
+    f.Close();
+
+    f.Assign("oddeven.dat");
+    f.Rewrite();
+    rtl::Randomize();
+    std::int32_t RandomDigits1[5], RandomDigits2[5];
+    auto draw = [parity] {
+        std::int32_t v;
+        do v = rtl::Random(10);
+        while (v % 2 != parity);
+        return v;
+    };
+    for (int k = 0; k < 5; ++k) {
+        RandomDigits1[k] = draw();
+        RandomDigits2[k] = draw();
+    }
+    for (int k = 0; k < 5; ++k)
+        f.WriteLn(std::to_string(RandomDigits1[k]) + "  " + std::to_string(RandomDigits2[k]) + "  " +
+                  HottestLines[k]);
+    f.Close();
+}
+
+// "order.dat": digit counts by position.
+void Rebuild::PhaseD() {
+    ClearWork();
+    {
+        TDrawFile DrawFile;
+        TDrawRecord DrawRec;
+        const std::int64_t N = OpenDrawFile(DrawFile);
+        for (std::int64_t i = 0; i < N; ++i) {
+            DrawFile.Read(DrawRec);
+            const std::int32_t digits[3] = {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3};
+            for (int p = 0; p < 3; ++p)
+                if (IsDigit(digits[p])) ++work[digits[p]][p];
+        }
+        DrawFile.Close();
+    }
+    TDigitCountsFile OrderFile;
+    TDigitCounts OrderRec;
+    OrderFile.Assign("order.dat");
+    OrderFile.Rewrite();
+    for (int p = 0; p < 3; ++p) {
+        for (int d = 0; d < 10; ++d) OrderRec[d] = work[d][p];
+        OrderFile.Write(OrderRec);
+        positionCounts[p] = OrderRec;
+    }
+    OrderFile.Close();
+}
+
+// "ordinal.dat": the four most frequent digits of each position.
+bool Rebuild::PhaseE() {
+    if (!rtl::FileExists("order.dat")) return false;
+    rtl::TextFile f;
+    f.Assign("ordinal.dat");
+    for (int p = 0; p < 3; ++p) {
+        Digits10 order = kIdentity;
+        RankSort(positionCounts[p], order);
+        if (p == 0) f.Rewrite();
+        else f.Append();
+        WriteDigitLines(f, order, 0, 3);
+        f.Close();
+    }
+    return true;
+}
+
+// "pair.dat": pair counts within draws. False when there is no database.
+bool Rebuild::PhaseF() {
+    ClearWork();
+    if (!DatabaseExists()) return false;
+    TDigitCountsFile PairFile;
+    PairFile.Assign("pair.dat");
+    PairFile.Rewrite();
+    {
+        TDrawFile DrawFile;
+        TDrawRecord DrawRec;
+        const std::int64_t N = OpenDrawFile(DrawFile);
+        for (std::int64_t i = 0; i < N; ++i) {
+            DrawFile.Read(DrawRec);
+            const std::int32_t digits[3] = {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3};
+            for (int p = 0; p < 3; ++p)
+                for (int q = 0; q < 3; ++q) {
+                    const std::int32_t x = digits[p], y = digits[q];
+                    if (p != q && IsDigit(x) && IsDigit(y)) ++work[y][x];
+                }
+        }
+        DrawFile.Close();
+    }
+    // Ordered pairs counted each pair of equal digits twice.
+    for (int d = 0; d < 10; ++d) work[d][d] /= 2;
+    TDigitCounts PairRec;
+    for (int r = 0; r < 10; ++r) {
+        for (int c = 0; c < 10; ++c) PairRec[c] = work[c][r];
+        PairFile.Write(PairRec);
+    }
+    PairFile.Close();
+    return true;
+}
+
+// "pr.dat": for each warm digit, the two digits it pairs with most.
+void Rebuild::PhaseG() {
+    rtl::TextFile f;
+    if (rtl::FileExists("warm.dat")) {
+        f.Assign("warm.dat");
+        f.Reset();
+        for (auto& w : WarmDigits) w = f.ReadLnInt();
+        f.Close();
+    }
+    f.Assign("pr.dat");
+    f.Rewrite();
+    for (std::int32_t w : WarmDigits) {
+        if (!IsDigit(w)) continue;
+        Digits10 counts;
+        for (int c = 0; c < 10; ++c) counts[c] = work[w][c];
+        Digits10 DigitOrder = kIdentity;
+        RankSort(counts, DigitOrder);
+        f.WriteLn(PickLine(DigitOrder[0], DigitOrder[1], w));
+    }
+    f.Close();
+}
+
+// "repeat.dat": how often a digit comes again in the next draw. False when
+// there is no database.
+bool Rebuild::PhaseH() {
+    Digits10 repeats{};
+    TDigitRatios totals{};
+    if (!DatabaseExists()) return false;
+    TDrawFile DrawFile;
+    TDrawRecord DrawRec;
+    const std::int64_t N = OpenDrawFile(DrawFile);
+    TDigitRatiosFile RepeatFile;
+    RepeatFile.Assign("repeat.dat");
+    RepeatFile.Rewrite();
+    for (std::int64_t i = 0; i < N; ++i) {
+        DrawFile.Read(DrawRec);
+        Digits1[i] = DrawRec.Digit1;
+        Digits2[i] = DrawRec.Digit2;
+        Digits3[i] = DrawRec.Digit3;
+    }
+    DrawFile.Close();
+
+    for (std::int64_t i = 0; i + 1 < N; ++i) {
+        const std::int32_t next[3] = {Digits1[i + 1], Digits2[i + 1], Digits3[i + 1]};
+        for (std::int32_t v : {Digits1[i], Digits2[i], Digits3[i]}) {
+            if (!IsDigit(v)) continue;
+            if (v == next[0] || v == next[1] || v == next[2]) ++repeats[v];
+            totals[v] += 1.0f;
+        }
+    }
+    TDigitRatios RepeatRec;
+    for (int d = 0; d < 10; ++d)
+        RepeatRec[d] = totals[d] == 0.0f ? 0.0f : static_cast<float>(repeats[d]) / totals[d];
+    RepeatFile.Seek(0);
+    RepeatFile.Write(RepeatRec);
+    RepeatFile.Close();
+    return true;
+}
+
+// "repeats.dat": the repeat picks, in whole percentages.
+void Rebuild::PhaseI() {
+    if (!rtl::FileExists("repeat.dat")) return;
+    TDigitRatios RepeatRec;
+    {
+        TDigitRatiosFile RepeatFile;
+        RepeatFile.Assign("repeat.dat");
+        RepeatFile.Reset();
+        RepeatFile.Read(RepeatRec);
+        RepeatFile.Close();
+    }
+    Digits10 RepeatPercents;
+    for (int d = 0; d < 10; ++d) {
+        const float product = RepeatRec[d] * 100.0f;
+        // Nearest whole number, halfway going to the even one.
+        RepeatPercents[d] = static_cast<std::int32_t>(std::nearbyint(product));
+    }
+    Digits10 DigitOrder = kIdentity;
+    RankSort(RepeatPercents, DigitOrder);
+    WritePickLines("repeats.dat", DigitOrder, kHotPattern);
+}
+
+}  // namespace
+
+void RebuildStatistics() {
+    // Large enough to keep off the stack.
+    auto r = std::make_unique<Rebuild>();
+    if (r->PhaseA()) {
+        if (r->PhaseB()) r->PhaseC();
+        r->PhaseD();
+        r->PhaseE();
+    }
+    if (r->PhaseF()) r->PhaseG();
+    r->PhaseH();
+    r->PhaseI();
+    win::SetScreenCursor(win::TCursor::crArrow);
+}
