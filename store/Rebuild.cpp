@@ -27,6 +27,11 @@ std::string PickLine(std::int32_t a, std::int32_t b, std::int32_t c) {
     return std::to_string(a) + "  " + std::to_string(b) + "  " + std::to_string(c);
 }
 
+std::int32_t RepeatPercent(float ratio) {
+    const float product = ratio * 100.0f;
+    return static_cast<std::int32_t>(std::nearbyint(product));
+}
+
 namespace {
 
 using Digits10 = std::array<std::int32_t, 10>;
@@ -349,11 +354,7 @@ void Rebuild::PhaseI() {
         RepeatFile.Close();
     }
     Digits10 RepeatPercents;
-    for (int d = 0; d < 10; ++d) {
-        const float product = RepeatRec[d] * 100.0f;
-        // Nearest whole number, halfway going to the even one.
-        RepeatPercents[d] = static_cast<std::int32_t>(std::nearbyint(product));
-    }
+    for (int d = 0; d < 10; ++d) RepeatPercents[d] = RepeatPercent(RepeatRec[d]);
     Digits10 DigitOrder = kIdentity;
     RankSort(RepeatPercents, DigitOrder);
     WritePickLines("repeats.dat", DigitOrder, kHotPattern);

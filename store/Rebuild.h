@@ -16,6 +16,10 @@ void RankSort(std::array<std::int32_t, 10>& V, std::array<std::int32_t, 10>& D);
 // "a  b  c": the line of one pick.
 std::string PickLine(std::int32_t a, std::int32_t b, std::int32_t c);
 
+// A repeat ratio as a whole percentage: the ratio times 100 kept as a
+// 4-byte float, then the nearest whole number, halfway going to the even one.
+std::int32_t RepeatPercent(float ratio);
+
 // The warm digits last read back from "warm.dat"; they last from one
 // rebuild to the next and are all 0 before the first.
 extern std::array<std::int32_t, 4> WarmDigits;
