@@ -269,7 +269,8 @@ TEST_F(RebuildTest, EmptyDatabaseFailsAfterTruncatingFreq) {
     EXPECT_EQ(main.panels.count(1), 0u);
     EXPECT_EQ(test::ReadFile("freq.dat"), "");
     for (const char* f : StatisticsFiles) {
-        if (std::string(f) != "freq.dat") EXPECT_EQ(test::ReadFile(f), std::string("old ") + f);
+        if (std::string(f) == "freq.dat") continue;
+        EXPECT_EQ(test::ReadFile(f), std::string("old ") + f);
     }
     EXPECT_EQ(win::ScreenCursor(), win::TCursor::crHourGlass);
 }
