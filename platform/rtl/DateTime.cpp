@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 #include "rtl/Errors.h"
@@ -125,7 +126,11 @@ void LoadLocaleFormats() {
 std::string FormatDate(const std::string& format, TDateTime date) {
     int y, m, d;
     DecodeDate(date, y, m, d);
-    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    auto two = [](int v) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d", v);
+        return std::string(buf);
+    };
     std::string out;
     for (std::size_t i = 0; i < format.size();) {
         auto run = [&](char c) {
