@@ -1,6 +1,8 @@
 // Times the statistics rebuild on a full database beside a floor that makes
 // the same file opens, reads and writes with no computation, and prints the
-// ratio of the two.
+// ratio of the two. Likewise the store part of "&Enter Entry" followed by
+// the rebuild, on a full database (the cut-back) and on one a draw short of
+// full (the append).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,10 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <string>
 
 #include "rtl/DateTime.h"
 #include "rtl/Files.h"
+#include "store/AddDraw.h"
 #include "store/Draws.h"
 #include "store/Rebuild.h"
 
@@ -188,6 +193,119 @@ void BM_RebuildFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildFloor)->Unit(benchmark::kMicrosecond);
 
+// ---- adding a draw ----
+
+// The file work of the cut-back without its copying: the database opened
+// and sized, "temp.dat" created, 90 records read and 91 written, both
+// closed, then renamed over the database.
+void CutBackFloor() {
+    (void)rtl::FileExists(DataFileName);
+    TDrawFile db;
+    TDrawRecord rec;
+    OpenDb(db);
+    TDrawFile temp;
+    temp.Assign(TempFileName);
+    temp.Rewrite();
+    db.Seek(CutBackFirst);
+    for (std::int64_t i = 0; i < CutBackKept; ++i) {
+        db.Read(rec);
+        temp.Write(rec);
+    }
+    temp.Write(rec);
+    (void)temp.FileSize();
+    temp.Close();
+    db.Close();
+    rtl::ReplaceFile(TempFileName, DataFileName);
+}
+
+// The file work of an append: the database opened and sized, one record
+// written at its end, closed.
+void AppendFloor() {
+    (void)rtl::FileExists(DataFileName);
+    TDrawFile db;
+    TDrawRecord rec;
+    std::int64_t n = OpenDb(db);
+    db.Seek(n);
+    db.Write(rec);
+    db.Close();
+}
+
+// A database of n draws of its own, put back before each iteration; the
+// shared name is restored afterwards for the other benchmarks.
+class AddFixture {
+public:
+    AddFixture(const char* name, int n) : saved_(DataFileName) {
+        Space();
+        DataFileName = name;
+        MakeDatabase(name, n);
+        bytes_ = ReadBytes(name);
+    }
+    ~AddFixture() { DataFileName = saved_; }
+    void Restore() const {
+        std::ofstream f(DataFileName, std::ios::binary | std::ios::trunc);
+        f.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
+    }
+
+private:
+    static std::string ReadBytes(const std::string& name) {
+        std::ifstream f(name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+    std::string saved_;
+    std::string bytes_;
+};
+
+TDrawRecord NewDraw() {
+    TDrawRecord r;
+    r.DrawDate = rtl::EncodeDate(2003, 3, 7);
+    r.Digit1 = 1;
+    r.Digit2 = 7;
+    r.Digit3 = 4;
+    return r;
+}
+
+template <void (*Store)()>
+void RunAdd(benchmark::State& state, const char* name, int stored) {
+    AddFixture fixture(name, stored);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.Restore();
+        state.ResumeTiming();
+        Store();
+    }
+}
+
+void StoreAndRebuild() {
+    StoreDraw(NewDraw());
+    RebuildStatistics();
+}
+
+template <void (*AddFloor)()>
+void AddThenFloor() {
+    AddFloor();
+    Floor();
+}
+
+void BM_AddCutBackAndRebuild(benchmark::State& state) {
+    RunAdd<StoreAndRebuild>(state, "full.d3d", MaxDraws);
+}
+BENCHMARK(BM_AddCutBackAndRebuild)->Unit(benchmark::kMicrosecond);
+
+void BM_AddCutBackFloor(benchmark::State& state) {
+    RunAdd<AddThenFloor<CutBackFloor>>(state, "full.d3d", MaxDraws);
+}
+BENCHMARK(BM_AddCutBackFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_AddAppendAndRebuild(benchmark::State& state) {
+    RunAdd<StoreAndRebuild>(state, "short.d3d", MaxDraws - 1);
+}
+BENCHMARK(BM_AddAppendAndRebuild)->Unit(benchmark::kMicrosecond);
+
+void BM_AddAppendFloor(benchmark::State& state) {
+    RunAdd<AddThenFloor<AppendFloor>>(state, "short.d3d", MaxDraws - 1);
+}
+BENCHMARK(BM_AddAppendFloor)->Unit(benchmark::kMicrosecond);
+
 // Prints the usual table, then each benchmark's ratio to its floor.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -200,6 +318,8 @@ public:
         ConsoleReporter::Finalize();
         const std::pair<const char*, const char*> pairs[] = {
             {"BM_RebuildStatistics", "BM_RebuildFloor"},
+            {"BM_AddCutBackAndRebuild", "BM_AddCutBackFloor"},
+            {"BM_AddAppendAndRebuild", "BM_AddAppendFloor"},
         };
         for (auto [work, floor] : pairs) {
             if (times_.count(work) && times_.count(floor) && times_[floor] > 0)

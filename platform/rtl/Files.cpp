@@ -39,9 +39,9 @@ int OpenChecked(const std::string& name, int flags) {
 }
 
 void CloseChecked(int& fd) {
+    faults::Check();  // on a fault the owner still closes the descriptor
     int f = fd;
     fd = -1;
-    faults::Check();
     if (::close(f) != 0) RaiseLastInOut();
 }
 

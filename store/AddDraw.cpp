@@ -1,0 +1,118 @@
+#include "store/AddDraw.h"
+
+#include <string>
+
+#include "rtl/DateTime.h"
+#include "rtl/Files.h"
+#include "rtl/SysUtils.h"
+#include "store/MainPort.h"
+#include "store/Rebuild.h"
+#include "store/Winners.h"
+
+namespace {
+
+// Removes the scratch file when the cut-back does not get as far as the
+// rename. Declared before the file it guards, so the file is closed first.
+class ScratchRemover {
+public:
+    explicit ScratchRemover(std::string name) : name_(std::move(name)) {}
+    ~ScratchRemover() {
+        if (armed_) rtl::DeleteFile(name_);
+    }
+    ScratchRemover(const ScratchRemover&) = delete;
+    ScratchRemover& operator=(const ScratchRemover&) = delete;
+    void Arm() { armed_ = true; }
+    void Disarm() { armed_ = false; }
+
+private:
+    std::string name_;
+    bool armed_ = false;
+};
+
+// A database that is itself named "temp.dat" would be emptied by creating
+// the scratch file, so its cut-back goes through another name.
+std::string ScratchName() {
+    std::string name = TempFileName;
+    if (DataFileName == name) name += ".tmp";
+    return name;
+}
+
+// Writes the 90 latest stored draws and the new one to the scratch file and
+// renames it over the database. Returns the records in the new database.
+std::int64_t CutBack(TDrawFile& DrawFile, const TDrawRecord& DrawRec) {
+    const std::string scratch = ScratchName();
+    ScratchRemover remover(scratch);
+    TDrawFile TempFile;
+    TempFile.Assign(scratch);
+    TempFile.Rewrite();
+    remover.Arm();
+
+    TDrawRecord stored;
+    DrawFile.Seek(CutBackFirst);
+    for (std::int64_t i = CutBackFirst; i < MaxDraws; ++i) {
+        DrawFile.Read(stored);
+        TDrawRecord TempRec;
+        TempRec.DrawDate = stored.DrawDate;
+        TempRec.Digit1 = stored.Digit1;
+        TempRec.Digit2 = stored.Digit2;
+        TempRec.Digit3 = stored.Digit3;
+        TempFile.Write(TempRec);
+    }
+    TempFile.Write(DrawRec);
+    const std::int64_t count = TempFile.FileSize();
+    TempFile.Close();
+    DrawFile.Close();
+
+    // One rename: the database is the old file or the new one, never gone.
+    rtl::ReplaceFile(scratch, DataFileName);
+    remover.Disarm();
+    return count;
+}
+
+}  // namespace
+
+TStoreResult StoreDraw(const TDrawRecord& newDraw) {
+    TDrawRecord DrawRec = newDraw;
+    DrawRec.Padding = 0;
+
+    TStoreResult result;
+    TDrawFile DrawFile;
+    if (DatabaseExists()) {
+        const std::int64_t N = OpenDrawFile(DrawFile);  // refuses more than MaxDraws
+        if (N == MaxDraws) {
+            result.Count = CutBack(DrawFile, DrawRec);
+            result.CutBack = true;
+        } else {
+            DrawFile.Seek(N);
+            DrawFile.Write(DrawRec);
+            DrawFile.Close();
+            result.Count = N + 1;
+        }
+    } else {
+        DrawFile.Assign(DataFileName);
+        DrawFile.Rewrite();
+        DrawFile.Write(DrawRec);
+        DrawFile.Close();
+        result.Count = 1;
+    }
+    // Only once the draw is safely stored, so a failed add never shows the
+    // count it did not reach.
+    SetStatusPanel(0, "Total Draws: " + rtl::IntToStr(result.Count));
+    SetStatusPanel(1, "Last Draw Date: " + rtl::DateToStr(DrawRec.DrawDate));
+    return result;
+}
+
+TStoreResult EnterDraw(const TDrawEntry& entry,
+                       const std::function<void(const TStoreResult&)>& afterStore) {
+    TDrawRecord DrawRec;
+    DrawRec.DrawDate = rtl::EncodeDate(entry.Year, entry.Month, entry.Day);
+    DrawRec.Digit1 = entry.Digit1;
+    DrawRec.Digit2 = entry.Digit2;
+    DrawRec.Digit3 = entry.Digit3;
+    if (entry.Notify)
+        CheckWinners(entry.Year, entry.Month, entry.Day, entry.Digit1, entry.Digit2, entry.Digit3);
+    const TStoreResult result = StoreDraw(DrawRec);
+    if (afterStore) afterStore(result);
+    RebuildStatistics();
+    return result;
+}

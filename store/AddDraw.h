@@ -1,0 +1,49 @@
+// Storing a new draw: the database part of "&Enter Entry". The draw becomes
+// the last record; the first draw creates the file; a full database is cut
+// back to its 90 latest draws plus the new one.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "store/Draws.h"
+
+// The scratch file of the cut-back, in the current directory.
+inline constexpr const char* TempFileName = "temp.dat";
+// Draws a cut-back keeps: records CutBackFirst to MaxDraws - 1.
+inline constexpr std::int64_t CutBackKept = 90;
+inline constexpr std::int64_t CutBackFirst = MaxDraws - CutBackKept;
+
+struct TStoreResult {
+    std::int64_t Count = 0;  // records in the database now
+    bool CutBack = false;    // the full database was cut back
+    // The digit fields go back to 0 after an append or a new file; after a
+    // cut-back they keep the digits just entered.
+    bool ResetDigits() const { return !CutBack; }
+};
+
+// Stores DrawRec (its date a calendar date) as the new last record of the
+// database DataFileName and sets panels 0 and 1 of the main window to the
+// new count and the draw's date.
+//
+// At exactly MaxDraws records, "temp.dat" receives records 641 to 730 and
+// then the new draw, is closed and replaces the database in one rename.
+// Every step is checked: on failure the input/output error is raised, a
+// half-written "temp.dat" is removed and the database holds its old
+// records. A file of more than MaxDraws records is refused untouched. A
+// database itself named "temp.dat" is cut back through "temp.dat.tmp".
+TStoreResult StoreDraw(const TDrawRecord& DrawRec);
+
+// What the entry window supplies for one draw.
+struct TDrawEntry {
+    int Year = 0, Month = 0, Day = 0;  // the calendar's date
+    std::int32_t Digit1 = 0, Digit2 = 0, Digit3 = 0;
+    bool Notify = false;  // compare with the computer choices first
+};
+
+// The store steps of "&Enter Entry" in order: the winner check when asked,
+// the store, then the statistics rebuild. afterStore, when given, runs
+// between the store and the rebuild (the window resets its digit fields
+// there, so they are reset even when the rebuild fails). Errors are not
+// caught: one from the winner check leaves the database unchanged.
+TStoreResult EnterDraw(const TDrawEntry& entry,
+                       const std::function<void(const TStoreResult&)>& afterStore = {});

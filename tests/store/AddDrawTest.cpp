@@ -1,0 +1,279 @@
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "rtl/Errors.h"
+#include "rtl/Faults.h"
+#include "store/AddDraw.h"
+#include "store/Winners.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using test::Exists;
+using test::Lines;
+using test::ReadFile;
+using test::WriteFile;
+
+std::string Bytes(const std::vector<TDrawRecord>& records) {
+    std::string out(records.size() * sizeof(TDrawRecord), '\0');
+    if (!records.empty()) std::memcpy(out.data(), records.data(), out.size());
+    return out;
+}
+
+std::vector<TDrawRecord> Records(const std::vector<test::Draw>& draws) {
+    std::vector<TDrawRecord> out;
+    for (const auto& d : draws) out.push_back(test::MakeRecord(d));
+    return out;
+}
+
+// A stored database as another writer may leave it: nonzero padding.
+std::vector<TDrawRecord> StoredRecords(int n) {
+    auto records = Records(test::SampleDraws(n));
+    for (auto& r : records) r.Padding = 0x5a5a5a5a;
+    return records;
+}
+
+TDrawRecord NewDraw() {
+    TDrawRecord r = test::MakeRecord({2003, 3, 7, 1, 7, 4});
+    r.Padding = 12345;  // never stored
+    return r;
+}
+
+TDrawRecord Stored(TDrawRecord r) {
+    r.Padding = 0;
+    return r;
+}
+
+class AddDrawTest : public test::TempDirTest {
+protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        DataFileName = "draws.d3d";
+    }
+    test::FakeMainWindow main;
+};
+
+TEST_F(AddDrawTest, AppendsOrCreatesAndResetsTheDigits) {
+    for (int stored : {-1, 0, 1, 89, 730}) {  // -1: no file yet
+        ::unlink(DataFileName.c_str());
+        main.panels.clear();
+        std::vector<TDrawRecord> old;
+        if (stored >= 0) {
+            old = StoredRecords(stored);
+            test::WriteRecords(DataFileName, old);
+        }
+        const TStoreResult r = StoreDraw(NewDraw());
+
+        auto expected = old;
+        expected.push_back(Stored(NewDraw()));
+        EXPECT_EQ(ReadFile(DataFileName), Bytes(expected)) << stored;
+        EXPECT_EQ(r.Count, static_cast<std::int64_t>(expected.size())) << stored;
+        EXPECT_FALSE(r.CutBack) << stored;
+        EXPECT_TRUE(r.ResetDigits()) << stored;
+        EXPECT_EQ(main.panels[0], "Total Draws: " + std::to_string(expected.size())) << stored;
+        EXPECT_EQ(main.panels[1], "Last Draw Date: 3/7/2003") << stored;
+        EXPECT_FALSE(Exists(TempFileName)) << stored;
+    }
+}
+
+TEST_F(AddDrawTest, DateBeforeTheLatestIsStoredLastAllTheSame) {
+    test::WriteDatabase(DataFileName, test::SampleDraws(5));  // from 1 January 2001
+    rtl::ShortDateFormat = "dd.mm.yyyy";
+    StoreDraw(test::MakeRecord({2000, 12, 31, 0, 0, 0}));
+    const auto records = test::ReadRecords(DataFileName);
+    ASSERT_EQ(records.size(), 6u);
+    EXPECT_EQ(records.back().DrawDate, rtl::EncodeDate(2000, 12, 31));
+    EXPECT_EQ(main.panels[1], "Last Draw Date: 31.12.2000");
+}
+
+TEST_F(AddDrawTest, FiftyByteFileGetsTheNewDrawAtByte48) {
+    const auto old = StoredRecords(2);
+    WriteFile(DataFileName, Bytes(old) + "\x01\x02");
+    const TStoreResult r = StoreDraw(NewDraw());
+    EXPECT_EQ(r.Count, 3);
+    EXPECT_EQ(ReadFile(DataFileName), Bytes(old) + Bytes({Stored(NewDraw())}));
+    EXPECT_EQ(main.panels[0], "Total Draws: 3");
+}
+
+TEST_F(AddDrawTest, FullDatabaseIsCutBackToItsLatest90AndTheNewDraw) {
+    const auto old = StoredRecords(MaxDraws);
+    test::WriteRecords(DataFileName, old);
+    WriteFile(TempFileName, "left over from an earlier run");
+
+    const TStoreResult r = StoreDraw(NewDraw());
+
+    std::vector<TDrawRecord> expected;
+    for (int i = 641; i <= 730; ++i) expected.push_back(Stored(old[i]));  // padding written as 0
+    expected.push_back(Stored(NewDraw()));
+    EXPECT_EQ(ReadFile(DataFileName), Bytes(expected));
+    EXPECT_EQ(r.Count, 91);
+    EXPECT_TRUE(r.CutBack);
+    EXPECT_FALSE(r.ResetDigits());
+    EXPECT_EQ(main.panels[0], "Total Draws: 91");
+    EXPECT_EQ(main.panels[1], "Last Draw Date: 3/7/2003");
+    EXPECT_FALSE(Exists(TempFileName));
+
+    // The next add appends the 92nd.
+    const TDrawRecord next = test::MakeRecord({2003, 3, 8, 9, 0, 9});
+    const TStoreResult r2 = StoreDraw(next);
+    expected.push_back(next);
+    EXPECT_EQ(ReadFile(DataFileName), Bytes(expected));
+    EXPECT_EQ(r2.Count, 92);
+    EXPECT_TRUE(r2.ResetDigits());
+    EXPECT_EQ(main.panels[0], "Total Draws: 92");
+}
+
+// Creating the scratch file must not empty a database of the same name.
+TEST_F(AddDrawTest, DatabaseNamedLikeTheScratchFileIsCutBackWhole) {
+    DataFileName = TempFileName;
+    const auto old = StoredRecords(MaxDraws);
+    test::WriteRecords(DataFileName, old);
+
+    const TStoreResult r = StoreDraw(NewDraw());
+
+    std::vector<TDrawRecord> expected;
+    for (int i = 641; i <= 730; ++i) expected.push_back(Stored(old[i]));
+    expected.push_back(Stored(NewDraw()));
+    EXPECT_EQ(r.Count, 91);
+    EXPECT_EQ(ReadFile(TempFileName), Bytes(expected));
+    EXPECT_FALSE(Exists(std::string(TempFileName) + ".tmp"));
+}
+
+TEST_F(AddDrawTest, DatabaseOfMoreThanMaxDrawsIsRefusedAndLeftAlone) {
+    const auto old = StoredRecords(MaxDraws + 1);
+    test::WriteRecords(DataFileName, old);
+    try {
+        StoreDraw(NewDraw());
+        FAIL() << "no error";
+    } catch (const rtl::EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find(DataFileName), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("731"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadFile(DataFileName), Bytes(old));
+    EXPECT_FALSE(Exists(TempFileName));
+    EXPECT_TRUE(main.panels.empty());
+}
+
+// Every checked operation of an add is made to fail in turn: the database
+// is then the old file or the new one, whole, and never missing; a
+// cut-back that fails leaves the old 731 records and no scratch file.
+TEST_F(AddDrawTest, FailureAtAnyStepLeavesTheOldOrTheNewDatabase) {
+    for (int stored : {MaxDraws, MaxDraws - 1, 0}) {
+        const auto old = StoredRecords(stored);
+        auto expectedNew = std::vector<TDrawRecord>();
+        if (stored == MaxDraws)
+            for (int i = 641; i <= 730; ++i) expectedNew.push_back(Stored(old[i]));
+        else
+            expectedNew = old;
+        expectedNew.push_back(Stored(NewDraw()));
+
+        int failures = 0;
+        for (int n = 1;; ++n) {
+            ASSERT_LT(n, 1000) << "the add never got through";
+            test::WriteRecords(DataFileName, old);
+            ::unlink(TempFileName);
+            main.panels.clear();
+            rtl::faults::Reset();
+            rtl::faults::FailNth(n, n % 2 ? 101 : 5);
+            bool failed = false;
+            try {
+                StoreDraw(NewDraw());
+            } catch (const rtl::EInOutError& e) {
+                failed = true;
+                EXPECT_EQ(e.ErrorCode, n % 2 ? 101 : 5) << stored << " records, step " << n;
+            }
+            const long ops = rtl::faults::Count();
+            rtl::faults::Disarm();
+            ASSERT_TRUE(Exists(DataFileName)) << stored << " records, step " << n;
+            const std::string now = ReadFile(DataFileName);
+            EXPECT_FALSE(Exists(TempFileName)) << stored << " records, step " << n;
+            if (!failed) {
+                EXPECT_EQ(now, Bytes(expectedNew)) << stored << " records";
+                // Each step before this one failed, one at a time.
+                EXPECT_EQ(failures, ops) << stored << " records";
+                break;
+            }
+            ++failures;
+            if (stored == MaxDraws) {
+                EXPECT_EQ(now, Bytes(old)) << "step " << n;
+            } else {
+                EXPECT_TRUE(now == Bytes(old) || now == Bytes(expectedNew)) << stored << " records, step " << n;
+            }
+            EXPECT_TRUE(main.panels.empty()) << stored << " records, step " << n;
+        }
+        // Open, size, scratch file, 90 reads, 91 writes, size, two closes, rename.
+        if (stored == MaxDraws) {
+            EXPECT_EQ(failures, 1 + 1 + 1 + 1 + 90 + 91 + 1 + 2 + 1);
+        }
+    }
+}
+
+TEST_F(AddDrawTest, ScratchFileThatCannotBeCreatedLeavesTheDatabase) {
+    const auto old = StoredRecords(MaxDraws);
+    test::WriteRecords(DataFileName, old);
+    rtl::faults::FailOpen(TempFileName, 5);
+    EXPECT_THROW(StoreDraw(NewDraw()), rtl::EInOutError);
+    EXPECT_EQ(ReadFile(DataFileName), Bytes(old));
+}
+
+TEST_F(AddDrawTest, EnterDrawChecksStoresThenRebuilds) {
+    test::WriteDatabase(DataFileName, test::SampleDraws(20));
+    WriteFile("hot.dat", Lines({"4  1  7", "0  0  0", "0  0  0", "0  0  0", "0  0  0"}));
+    win::SetScreenCursor(win::TCursor::crHourGlass);
+    int calls = 0;
+    bool rebuiltBefore = true;
+    const TStoreResult r = EnterDraw({2003, 3, 7, 1, 7, 4, true}, [&](const TStoreResult& s) {
+        ++calls;
+        rebuiltBefore = Exists("freq.dat");
+        EXPECT_EQ(s.Count, 21);
+        EXPECT_EQ(test::ReadRecords(DataFileName).size(), 21u);
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(rebuiltBefore);
+    EXPECT_EQ(r.Count, 21);
+    EXPECT_TRUE(r.ResetDigits());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "W I N N E R\r\nHot Category: 4  1  7");
+    EXPECT_EQ(ReadFile(WinnersLogName),
+              Lines({"Log began on: 3/7/2003",
+                     "3/7/2003[Dulo3 Picked: 4  1  7] [Actual: 174] Hot Category draws.d3d"}));
+    // The rebuild ran over the 21 draws now stored.
+    EXPECT_TRUE(Exists("freq.dat"));
+    EXPECT_EQ(TotalDraws, 21);
+    EXPECT_NE(ReadFile("hot.dat"), Lines({"4  1  7", "0  0  0", "0  0  0", "0  0  0", "0  0  0"}));
+    EXPECT_EQ(win::ScreenCursor(), win::TCursor::crArrow);
+    const auto records = test::ReadRecords(DataFileName);
+    ASSERT_EQ(records.size(), 21u);
+    EXPECT_EQ(records.back().DrawDate, rtl::EncodeDate(2003, 3, 7));
+    EXPECT_EQ(records.back().Digit1, 1);
+    EXPECT_EQ(records.back().Digit2, 7);
+    EXPECT_EQ(records.back().Digit3, 4);
+}
+
+TEST_F(AddDrawTest, EnterDrawWithoutNotifyComparesNothing) {
+    WriteFile("hot.dat", Lines({"4  1  7", "0  0  0", "0  0  0", "0  0  0", "0  0  0"}));
+    const TStoreResult r = EnterDraw({2003, 3, 7, 1, 7, 4, false});
+    EXPECT_EQ(r.Count, 1);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(Exists(WinnersLogName));
+    EXPECT_EQ(main.panels[0], "Total Draws: 1");
+}
+
+TEST_F(AddDrawTest, WinnerCheckErrorStoresNothing) {
+    const auto old = StoredRecords(30);
+    test::WriteRecords(DataFileName, old);
+    WriteFile("pr.dat", Lines({"1  7  4", "0  0  0", "0  0  0"}));
+    bool stored = false;
+    EXPECT_THROW(EnterDraw({2003, 3, 7, 1, 7, 4, true}, [&](const TStoreResult&) { stored = true; }),
+                 rtl::EConvertError);
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(ReadFile(DataFileName), Bytes(old));
+    EXPECT_FALSE(Exists("freq.dat"));
+    EXPECT_EQ(messages.shown.size(), 1u);  // the pick before the bad one
+    EXPECT_TRUE(main.panels.empty());
+}
+
+}  // namespace
