@@ -1,0 +1,315 @@
+#include "entry/Addrec.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTableView>
+
+#include "rtl/DateTime.h"
+#include "store/Draws.h"
+#include "vcl/Guard.h"
+#include "vcl/Help.h"
+#include "vcl/SpinEdit.h"
+#include "win/IniFiles.h"
+
+TForm13* Form13 = nullptr;
+
+// ---- date rules ----
+
+int EntryMonthLength(int year, int month) {
+    static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    if (month == 2 && year % 4 == 0) return 29;
+    return kLengths[month - 1];
+}
+
+namespace {
+CalendarDate FirstOfNextMonth(const CalendarDate& d) {
+    return d.month == 12 ? CalendarDate{d.year + 1, 1, 1} : CalendarDate{d.year, d.month + 1, 1};
+}
+}  // namespace
+
+CalendarDate NextCalendarDay(const CalendarDate& d) {
+    if (d.day >= EntryMonthLength(d.year, d.month)) return FirstOfNextMonth(d);
+    CalendarDate next{d.year, d.month, d.day + 1};
+    // 29 February of a century year the Gregorian calendar does not count
+    // as a leap year.
+    if (!rtl::IsValidDate(next.year, next.month, next.day)) return FirstOfNextMonth(d);
+    return next;
+}
+
+CalendarDate MonthStepForward(const CalendarDate& d) { return FirstOfNextMonth(d); }
+
+CalendarDate MonthStepBack(const CalendarDate& d) {
+    if (d.month == 1) return {d.year - 1, 12, d.day};
+    const int month = d.month - 1;
+    return {d.year, month, month == 2 ? 28 : EntryMonthLength(d.year, month)};
+}
+
+const char* MonthName(int month) {
+    static constexpr const char* kNames[12] = {"January", "February", "March",     "April",
+                                               "May",     "June",     "July",      "August",
+                                               "September", "October", "November", "December"};
+    return month >= 1 && month <= 12 ? kNames[month - 1] : "";
+}
+
+// ---- the notify option ----
+
+namespace {
+constexpr const char* kIniName = "dulo3.ini";
+constexpr const char* kSection = "Config";
+constexpr const char* kQCheck = "QCheck";
+}  // namespace
+
+bool ReadQCheck() { return win::TIniFile(kIniName).ReadInteger(kSection, kQCheck, 1) != 0; }
+
+void WriteQCheck(bool on) { win::TIniFile(kIniName).WriteInteger(kSection, kQCheck, on ? 1 : 0); }
+
+void LoadQCheck() {
+    if (!Form13) return;
+    QCheckBox* box = Form13->CheckBox1;
+    // Errors while loading, the read or the save a change sets off, are
+    // ignored: the box keeps the state it reached.
+    try {
+        const bool on = ReadQCheck();
+        if (box->isChecked() == on) return;
+        {
+            QSignalBlocker quiet(box);
+            box->setChecked(on);
+        }
+        Form13->CheckBox1Click();
+    } catch (const std::exception&) {
+    }
+}
+
+void SaveQCheck() {
+    if (Form13) WriteQCheck(Form13->CheckBox1->isChecked());
+}
+
+// ---- calendar routines ----
+
+void ShowMonthName() {
+    if (Form13) Form13->Panel2->setText(MonthName(Form13->CalendarDay().month));
+}
+
+void AdvanceCalendarDay() {
+    if (!Form13) return;
+    const CalendarDate from = Form13->CalendarDay();
+    const CalendarDate to = NextCalendarDay(from);
+    if (!rtl::IsValidDate(to.year, to.month, to.day)) return;  // past 31 December 9999
+    Form13->SetCalendarDay(to);
+    if (to.month == from.month) return;
+    if (to.year != from.year) Form13->ShowYear(to.year);
+    ShowMonthName();
+}
+
+// ---- TClickLabel ----
+
+void TClickLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+    QLabel::mousePressEvent(event);
+}
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click) emit Click();
+}
+
+void TClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The release that ends a double-click is no click of its own (the
+    // base class would take the event as a press).
+    pressed_ = false;
+    event->accept();
+    if (event->button() == Qt::LeftButton) emit DblClick();
+}
+
+// ---- TForm13 ----
+
+TForm13::TForm13(QWidget* owner) : QDialog(owner) {
+    setWindowTitle("Add Winning Entries");
+    setFixedSize(579, 316);
+
+    auto makeDigit = [this](int left) {
+        auto* e = new vcl::TSpinEdit(this);
+        e->SetMinValue(0);
+        e->SetMaxValue(9);
+        e->SetMaxLength(1);
+        e->SetValue(0);
+        e->setGeometry(left, 32, 41, 26);
+        return e;
+    };
+    SpinEdit1 = makeDigit(24);
+    SpinEdit2 = makeDigit(80);
+    SpinEdit3 = makeDigit(136);
+    Button1 = new QPushButton("&Enter Entry", this);
+    Button1->setGeometry(24, 80, 153, 33);
+    Button1->setAutoDefault(false);
+
+    CheckBox1 = new QCheckBox(this);
+    CheckBox1->setGeometry(16, 251, 9, 9);
+    CheckBox1->setStyleSheet("QCheckBox::indicator { width: 9px; height: 9px; }");
+    CheckBox1->setFocusPolicy(Qt::ClickFocus);
+    Label1 = new TClickLabel("Notify me if an entry matches one", this);
+    Label1->setGeometry(32, 246, 220, 17);
+    Label2 = new TClickLabel("of the Computer Choices", this);
+    Label2->setGeometry(32, 264, 220, 17);
+    for (QLabel* l : {Label1, Label2}) l->setStyleSheet("color: blue; font-weight: bold;");
+
+    Label4 = new QLabel("Draw Date", this);
+    Label4->setGeometry(264, 6, 200, 30);
+    QFont big = Label4->font();
+    big.setPixelSize(20);
+    Label4->setFont(big);
+    Label4->setStyleSheet("color: blue;");
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setGeometry(248, 40, 321, 233);
+    SpinButton1 = new vcl::TSpinButton(Panel1);
+    SpinButton1->setGeometry(8, 8, 20, 25);
+    Panel2 = new QLabel(Panel1);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel2->setAlignment(Qt::AlignCenter);
+    Panel2->setGeometry(32, 8, 281, 25);
+    Calendar1 = new QCalendarWidget(Panel1);
+    Calendar1->setGeometry(8, 40, 305, 161);
+    Calendar1->setFirstDayOfWeek(Qt::Sunday);
+    Calendar1->setNavigationBarVisible(false);
+    Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    Calendar1->setFocusPolicy(Qt::ClickFocus);
+    for (QTableView* grid : Calendar1->findChildren<QTableView*>()) grid->setFocusPolicy(Qt::ClickFocus);
+    Label3 = new QLabel(Panel1);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setGeometry(8, 206, 305, 20);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
+    BitBtn1->setGeometry(480, 280, 89, 30);
+    BitBtn1->setFocusPolicy(Qt::ClickFocus);
+    BitBtn1->setAutoDefault(false);
+
+    setTabOrder(Button1, SpinEdit1);
+    setTabOrder(SpinEdit1, SpinEdit2);
+    setTabOrder(SpinEdit2, SpinEdit3);
+    SpinEdit1->setFocus();
+
+    int y, m, d;
+    rtl::DecodeDate(rtl::Date(), y, m, d);
+    SetCalendarDay({y, m, d});
+
+    vcl::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
+    vcl::Connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    vcl::Connect(Label1, &TClickLabel::Click, this, [this] { Label1Click(); });
+    vcl::Connect(Label1, &TClickLabel::DblClick, this, [this] { Label1DblClick(); });
+    vcl::Connect(Label2, &TClickLabel::Click, this, [this] { Label2Click(); });
+    vcl::Connect(Label2, &TClickLabel::DblClick, this, [this] { Label2DblClick(); });
+    vcl::Connect(SpinButton1, &vcl::TSpinButton::UpClick, this, [this] { SpinButton1UpClick(); });
+    vcl::Connect(SpinButton1, &vcl::TSpinButton::DownClick, this, [this] { SpinButton1DownClick(); });
+    auto onKeyDown = [this](vcl::TSpinEdit* field, void (TForm13::*handler)(QKeyEvent*)) {
+        connect(field, &vcl::TSpinEdit::KeyDown, this,
+                [this, handler](QKeyEvent* e) { vcl::Guard([&] { (this->*handler)(e); }); });
+    };
+    onKeyDown(SpinEdit1, &TForm13::SpinEdit1KeyDown);
+    onKeyDown(SpinEdit2, &TForm13::SpinEdit2KeyDown);
+    onKeyDown(SpinEdit3, &TForm13::SpinEdit3KeyDown);
+}
+
+CalendarDate TForm13::CalendarDay() const {
+    const QDate d = Calendar1->selectedDate();
+    return {d.year(), d.month(), d.day()};
+}
+
+void TForm13::SetCalendarDay(const CalendarDate& date) {
+    const QDate day(date.year, date.month, date.day);
+    if (!day.isValid()) return;
+    // The grid offers only the days of the month shown: the month moves
+    // with the arrows beside the name, never from the grid.
+    const QDate first(date.year, date.month, 1);
+    Calendar1->setDateRange(first, first.addDays(first.daysInMonth() - 1));
+    Calendar1->setSelectedDate(day);
+}
+
+void TForm13::ShowYear(int year) { Label3->setText(QString::number(year)); }
+
+void TForm13::FormActivate() {
+    LoadQCheck();
+    if (DatabaseExists()) {
+        TDrawFile file;
+        const std::int64_t n = OpenDrawFile(file);
+        TDrawRecord rec;
+        // An empty database fails here with "Read beyond end of file".
+        file.Seek(n - 1);
+        file.Read(rec);
+        file.Close();
+        int y, m, d;
+        rtl::DecodeDate(CheckedDrawDate(rec, DataFileName, n - 1), y, m, d);
+        SetCalendarDay({y, m, d});
+        ShowYear(y);
+        AdvanceCalendarDay();
+    } else {
+        ShowYear(CalendarDay().year);
+    }
+    ShowMonthName();
+}
+
+void TForm13::CheckBox1Click() { SaveQCheck(); }
+
+void TForm13::ToggleCheckBox() { CheckBox1->setChecked(!CheckBox1->isChecked()); }
+
+void TForm13::Label1Click() { ToggleCheckBox(); }
+void TForm13::Label1DblClick() { ToggleCheckBox(); }
+void TForm13::Label2Click() { ToggleCheckBox(); }
+void TForm13::Label2DblClick() { ToggleCheckBox(); }
+
+void TForm13::StepMonth(const CalendarDate& to) {
+    if (!rtl::IsValidDate(to.year, to.month, to.day)) return;
+    const int year = CalendarDay().year;
+    SetCalendarDay(to);
+    if (to.year != year) ShowYear(to.year);
+    ShowMonthName();
+}
+
+void TForm13::SpinButton1UpClick() { StepMonth(MonthStepForward(CalendarDay())); }
+
+void TForm13::SpinButton1DownClick() { StepMonth(MonthStepBack(CalendarDay())); }
+
+void TForm13::SpinEdit1KeyDown(QKeyEvent* event) {
+    if (vcl::IsHelpKey(event)) vcl::HelpJump("addto");
+}
+void TForm13::SpinEdit2KeyDown(QKeyEvent* event) {
+    if (vcl::IsHelpKey(event)) vcl::HelpJump("addto");
+}
+void TForm13::SpinEdit3KeyDown(QKeyEvent* event) {
+    if (vcl::IsHelpKey(event)) vcl::HelpJump("addto");
+}
+
+void TForm13::Button1Click() {
+    // Storing the draw comes with the add.
+}
+
+void TForm13::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous() || activated_) return;
+    activated_ = true;
+    vcl::Guard([this] { FormActivate(); });
+}
+
+void TForm13::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) activated_ = false;
+}
+
+void ShowAddWinningEntries(QWidget* owner) {
+    TForm13 dlg(owner);
+    Form13 = &dlg;
+    dlg.exec();
+    Form13 = nullptr;
+}

@@ -1,0 +1,306 @@
+#include "entry/Update.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "entry/Add.h"
+#include "store/Rebuild.h"
+#include "vcl/Guard.h"
+#include "vcl/Help.h"
+#include "vcl/SpinEdit.h"
+#include "win/Host.h"
+
+TForm14* Form14 = nullptr;
+std::int32_t SelectedIndex = 0;
+
+// ---- without widgets ----
+
+int DayLimit(int year, int month) {
+    static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2) return year % 4 == 0 ? 29 : 28;
+    return month >= 1 && month <= 12 ? kLengths[month - 1] : 31;
+}
+
+std::vector<std::string> DrawListInFileOrder() {
+    TDrawFile file;
+    // OpenDrawFile refuses more records than the tables hold.
+    const std::int64_t n = OpenDrawFile(file);
+    TDrawRecord rec;
+    for (std::int64_t i = 0; i < n; ++i) {
+        file.Read(rec);
+        DrawDates[i] = CheckedDrawDate(rec, DataFileName, i);
+        Digits1[i] = rec.Digit1;
+        Digits2[i] = rec.Digit2;
+        Digits3[i] = rec.Digit3;
+    }
+    file.Close();
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(n));
+    for (std::int64_t i = 0; i < n; ++i)
+        lines.push_back(DrawListLine(DrawDates[i], Digits1[i], Digits2[i], Digits3[i]));
+    return lines;
+}
+
+TDrawRecord ReadDrawRecord(std::int32_t index) {
+    TDrawFile file;
+    OpenDrawFile(file);
+    TDrawRecord rec;
+    file.Seek(index);
+    file.Read(rec);
+    file.Close();
+    // A line of the list always lies within the tables.
+    DrawDates[index] = CheckedDrawDate(rec, DataFileName, index);
+    Digits1[index] = rec.Digit1;
+    Digits2[index] = rec.Digit2;
+    Digits3[index] = rec.Digit3;
+    return rec;
+}
+
+void RewriteDrawRecord(std::int32_t index, const TDrawRecord& rec) {
+    TDrawFile file;
+    OpenDrawFile(file);
+    file.Seek(index);
+    file.Write(rec);
+    file.Close();
+}
+
+// ---- TForm14 ----
+
+namespace {
+
+QFont ArialFont(int pixels) {
+    QFont f("Arial");
+    f.setPixelSize(pixels);
+    return f;
+}
+
+vcl::TSpinEdit* MakeSpinEdit(QWidget* parent, int left, int top, int width, int min, int max,
+                             int maxLength) {
+    auto* e = new vcl::TSpinEdit(parent);
+    e->SetMinValue(min);
+    e->SetMaxValue(max);
+    e->SetMaxLength(maxLength);
+    e->setGeometry(left, top, width, 22);
+    return e;
+}
+
+QFrame* MakePanel(QWidget* parent, const QRect& place) {
+    auto* p = new QFrame(parent);
+    p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    p->setGeometry(place);
+    return p;
+}
+
+int SelectedRow(const QListWidget* list) {
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+}  // namespace
+
+TForm14::TForm14(QWidget* owner) : QDialog(owner) {
+    setWindowTitle("Correct It!");
+    setFixedSize(394, 326);
+    QFont windowFont = font();
+    windowFont.setPixelSize(13);
+    setFont(windowFont);
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+
+    Label3 = new QLabel("First, select an entry in the database:", this);
+    Label3->move(8, 8);
+    Label3->setFont(ArialFont(11));
+    Label3->setStyleSheet("color: black;");
+    Label3->adjustSize();
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setGeometry(8, 32, 185, 289);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->viewport()->installEventFilter(this);
+
+    Label4 = new QLabel(
+        "Next, make your changes to the entry and draw date as necessary. Click Re-Enter when "
+        "complete.",
+        this);
+    Label4->setGeometry(232, 32, 126, 56);
+    Label4->setWordWrap(true);
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label4->setFont(ArialFont(11));
+    Label4->setStyleSheet("color: black;");
+
+    // The digit fields stand at 224, 120; 280, 120 and 328, 120 of the window.
+    Panel1 = MakePanel(this, QRect(208, 96, 177, 65));
+    Label1 = new QLabel("Change Entry", Panel1);
+    Label1->move(8, 4);
+    Label1->adjustSize();
+    SpinEdit1 = MakeSpinEdit(Panel1, 16, 24, 49, 0, 9, 1);
+    SpinEdit2 = MakeSpinEdit(Panel1, 72, 24, 41, 0, 9, 1);
+    SpinEdit3 = MakeSpinEdit(Panel1, 120, 24, 41, 0, 9, 1);
+
+    Panel2 = MakePanel(this, QRect(208, 168, 177, 65));
+    Label2 = new QLabel("Change Date", Panel2);
+    Label2->move(8, 4);
+    Label2->adjustSize();
+    SpinEdit4 = MakeSpinEdit(Panel2, 8, 24, 41, 1, 12, 2);
+    SpinEdit5 = MakeSpinEdit(Panel2, 56, 24, 41, 1, 31, 2);
+    SpinEdit6 = MakeSpinEdit(Panel2, 104, 24, 57, 1900, 2500, 4);
+
+    Button1 = new QPushButton("&Re-Enter ", this);
+    Button1->setGeometry(248, 248, 89, 33);
+    Button1->setFont(ArialFont(13));
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
+    BitBtn1->setGeometry(248, 288, 89, 33);
+    // Neither button is a tab stop; a click still takes the focus, so the
+    // field being edited is pulled into range before "Re-Enter" reads it.
+    for (QPushButton* b : {Button1, BitBtn1}) {
+        b->setFocusPolicy(Qt::ClickFocus);
+        b->setAutoDefault(false);
+    }
+
+    setTabOrder(SpinEdit1, SpinEdit2);
+    setTabOrder(SpinEdit2, SpinEdit3);
+    setTabOrder(SpinEdit3, ListBox1);
+    setTabOrder(ListBox1, SpinEdit4);
+    setTabOrder(SpinEdit4, SpinEdit5);
+    setTabOrder(SpinEdit5, SpinEdit6);
+    SpinEdit1->setFocus();
+
+    vcl::Connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { SelectionChanged(); });
+    vcl::Connect(ListBox1, &QListWidget::itemClicked, this, [this] { LineClicked(); });
+    vcl::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
+    connect(SpinEdit1, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { vcl::Guard([&] { SpinEdit1KeyDown(e); }); });
+    connect(SpinEdit2, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { vcl::Guard([&] { SpinEdit2KeyDown(e); }); });
+    connect(SpinEdit3, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { vcl::Guard([&] { SpinEdit3KeyDown(e); }); });
+
+    vcl::Guard([this] { FormCreate(); });
+}
+
+void TForm14::SetDateFields(rtl::TDateTime date) {
+    int year, month, day;
+    rtl::DecodeDate(date, year, month, day);
+    // The limit first, so the day is pulled into the right range.
+    SpinEdit5->SetMaxValue(DayLimit(year, month));
+    SpinEdit4->SetValue(month);
+    SpinEdit5->SetValue(day);
+    SpinEdit6->SetValue(year);
+}
+
+void TForm14::ShowDrawList() {
+    // Cleared before the read, so a failing read leaves it empty.
+    ListBox1->clear();
+    FillDrawList(ListBox1, DrawListInFileOrder());
+}
+
+void TForm14::FormCreate() {
+    SpinEdit1->SetValue(0);
+    SpinEdit2->SetValue(0);
+    SpinEdit3->SetValue(0);
+    SetDateFields(rtl::Date());
+}
+
+void TForm14::FormActivate() {
+    // Without a database the list stays empty.
+    if (!DatabaseExists()) return;
+    ShowDrawList();
+}
+
+void TForm14::ListBox1Click() {
+    const int row = SelectedRow(ListBox1);
+    if (row < 0) return;
+    SelectedIndex = row;
+    const TDrawRecord rec = ReadDrawRecord(SelectedIndex);
+    SpinEdit1->SetValue(rec.Digit1);
+    SpinEdit2->SetValue(rec.Digit2);
+    SpinEdit3->SetValue(rec.Digit3);
+    SetDateFields(DrawDates[SelectedIndex]);
+}
+
+void TForm14::Button1Click() {
+    if (SelectedRow(ListBox1) < 0) return;
+    TDrawRecord rec;
+    // The fields as they stand: a date the calendar lacks raises
+    // "Invalid argument to date encode" before anything is written.
+    rec.DrawDate = rtl::EncodeDate(SpinEdit6->Value(), SpinEdit4->Value(), SpinEdit5->Value());
+    rec.Digit1 = SpinEdit1->Value();
+    rec.Digit2 = SpinEdit2->Value();
+    rec.Digit3 = SpinEdit3->Value();
+    RewriteDrawRecord(SelectedIndex, rec);
+    ShowDrawList();
+    // The sub-menu's activation handler does not run again when this
+    // window closes, so its list is refreshed here.
+    if (Form3) Form3->FormActivate(Button1);
+    win::SetScreenCursor(win::TCursor::crHourGlass);
+    SpinEdit1->SetValue(0);
+    SpinEdit2->SetValue(0);
+    SpinEdit3->SetValue(0);
+    RebuildStatistics();
+    SpinEdit1->setFocus();
+}
+
+void TForm14::SpinEdit1KeyDown(QKeyEvent* event) {
+    if (vcl::IsHelpKey(event)) vcl::HelpJump("correct");
+}
+void TForm14::SpinEdit2KeyDown(QKeyEvent* event) {
+    if (vcl::IsHelpKey(event)) vcl::HelpJump("correct");
+}
+void TForm14::SpinEdit3KeyDown(QKeyEvent* event) {
+    if (vcl::IsHelpKey(event)) vcl::HelpJump("correct");
+}
+
+void TForm14::FormClose() {
+    // Nothing to save: every correction is on disk already, and the
+    // launcher destroys the window.
+}
+
+void TForm14::SelectionChanged() {
+    // Clearing the list also changes the selection; only a selected line
+    // loads a record.
+    if (SelectedRow(ListBox1) < 0) return;
+    loadedOnPress_ = true;
+    ListBox1Click();
+}
+
+void TForm14::LineClicked() {
+    // A click on the line already selected loads it again; a click that
+    // changed the selection has loaded it already.
+    const bool loaded = loadedOnPress_;
+    loadedOnPress_ = false;
+    if (!loaded) ListBox1Click();
+}
+
+bool TForm14::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress)
+        loadedOnPress_ = false;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm14::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous() || activated_) return;
+    activated_ = true;
+    vcl::Guard([this] { FormActivate(); });
+}
+
+void TForm14::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) activated_ = false;
+}
+
+void TForm14::closeEvent(QCloseEvent* event) {
+    vcl::Guard([this] { FormClose(); });
+    QDialog::closeEvent(event);
+}
+
+void ShowCorrectionWindow(QWidget* owner) {
+    TForm14 dlg(owner);
+    Form14 = &dlg;
+    dlg.exec();
+    Form14 = nullptr;
+}

@@ -1,0 +1,100 @@
+// "Correct It!": loads a stored draw into the digit and date fields and
+// writes the edited draw back at the same place in the database, then
+// lists the database again and rebuilds the statistics.
+#pragma once
+#include <QDialog>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rtl/DateTime.h"
+#include "store/Draws.h"
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace vcl {
+class TSpinEdit;
+}  // namespace vcl
+
+// ---- without widgets ----
+
+// The day field's limit for a month: February has 29 days in every year
+// divisible by 4 (century years included) and 28 otherwise; April, June,
+// September and November have 30; every other month 31.
+int DayLimit(int year, int month);
+
+// The draw list lines of the current database in file order, record 0
+// first. Reads DataFileName (which must exist) into DrawDates and
+// Digits1..Digits3, entry i holding record i.
+std::vector<std::string> DrawListInFileOrder();
+
+// Reads record index of the current database and keeps its date and digits
+// in DrawDates and Digits1..Digits3 at index.
+TDrawRecord ReadDrawRecord(std::int32_t index);
+
+// Writes rec over record index of the current database. The record keeps
+// its place: nothing is sorted and the record count stays.
+void RewriteDrawRecord(std::int32_t index, const TDrawRecord& rec);
+
+// The record number of the line last selected in the correction window. It
+// lasts for the whole run and is read only by "Re-Enter".
+extern std::int32_t SelectedIndex;
+
+class TForm14 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm14(QWidget* owner = nullptr);
+
+    QLabel* Label3;
+    QListWidget* ListBox1;
+    QLabel* Label4;
+    QFrame* Panel1;
+    QLabel* Label1;
+    vcl::TSpinEdit* SpinEdit1;
+    vcl::TSpinEdit* SpinEdit2;
+    vcl::TSpinEdit* SpinEdit3;
+    QFrame* Panel2;
+    QLabel* Label2;
+    vcl::TSpinEdit* SpinEdit4;  // month
+    vcl::TSpinEdit* SpinEdit5;  // day
+    vcl::TSpinEdit* SpinEdit6;  // year
+    QPushButton* Button1;
+    QPushButton* BitBtn1;
+
+    void FormCreate();
+    void FormActivate();
+    void ListBox1Click();
+    void Button1Click();
+    void SpinEdit1KeyDown(QKeyEvent* event);
+    void SpinEdit2KeyDown(QKeyEvent* event);
+    void SpinEdit3KeyDown(QKeyEvent* event);
+    void FormClose();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Clears the list and fills it from the file, nothing selected.
+    void ShowDrawList();
+    // Month, day and year fields from a date, the day limit set first.
+    void SetDateFields(rtl::TDateTime date);
+    void SelectionChanged();
+    void LineClicked();
+    bool activated_ = false;
+    // The selection changed during the current mouse press, so the click
+    // that ends it has already loaded its line.
+    bool loadedOnPress_ = false;
+};
+
+// The open window, while it is shown.
+extern TForm14* Form14;
+
+// Opens the window modally with owner as its owner.
+void ShowCorrectionWindow(QWidget* owner);

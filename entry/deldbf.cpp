@@ -1,0 +1,175 @@
+#include "entry/deldbf.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+
+#include "rtl/Files.h"
+#include "store/Draws.h"
+#include "store/MainPort.h"
+#include "vcl/Guard.h"
+#include "vcl/Help.h"
+#include "win/Drive.h"
+#include "win/Host.h"
+
+TForm5* Form5 = nullptr;
+
+namespace {
+
+bool HasDatabaseExtension(const std::string& name) {
+    static constexpr char kExt[] = ".d3d";
+    constexpr std::size_t n = sizeof kExt - 1;
+    return name.size() > n && ::strcasecmp(name.c_str() + name.size() - n, kExt) == 0;
+}
+
+void AnswerHelp(QKeyEvent* event) {
+    if (vcl::IsHelpKey(event)) vcl::HelpJump("delete");
+}
+
+}  // namespace
+
+std::vector<std::string> DatabaseFilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return names;
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (!HasDatabaseExtension(name)) continue;
+        struct stat st {};
+        if (::stat((folder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+    }
+    ::closedir(d);
+    // By name, as the host sorts: letter case aside.
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        int c = ::strcasecmp(a.c_str(), b.c_str());
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+void ResetMainWindow() {
+    static constexpr const char* kPanels[] = {"Total Draws: ", "Last Draw Date: ", "Hottest Number: ",
+                                              "Coldest Number: ", "Best Bet: "};
+    if (!Form1) return;
+    Form1->SetDatabaseMenusEnabled(false);
+    Form1->SetCaptionText("Dulo 3");
+    for (int i = 0; i < 5; ++i) Form1->SetStatusPanel(i, kPanels[i]);
+}
+
+TForm5::TForm5(QWidget* owner) : QDialog(owner) {
+    setWindowTitle("Delete Data File");
+    setFixedSize(427, 276);
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    QFont f("MS Sans Serif");
+    f.setPixelSize(11);
+    setFont(f);
+
+    Label1 = new QLabel("Filename: ", this);
+    Label1->setGeometry(16, 12, 60, 16);
+    Edit1 = new QLineEdit("*.d3d", this);
+    Edit1->setGeometry(80, 8, 217, 21);
+    Label1->setBuddy(Edit1);
+    FileListBox1 = new QListWidget(this);
+    FileListBox1->setGeometry(16, 40, 281, 225);
+    FileListBox1->setSortingEnabled(false);  // filled in order by SetFileListDirectory
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    BitBtn1->setGeometry(320, 40, 89, 33);
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this);
+    BitBtn2->setGeometry(320, 88, 89, 33);
+    BitBtn2->setAutoDefault(false);
+
+    setTabOrder(Edit1, FileListBox1);
+    setTabOrder(FileListBox1, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    Edit1->setFocus();
+
+    for (QWidget* w : std::initializer_list<QWidget*>{FileListBox1, Edit1, BitBtn1, BitBtn2})
+        w->installEventFilter(this);
+
+    // Picking a file puts its bare name into the name field.
+    vcl::Connect(FileListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto picked = FileListBox1->selectedItems();
+        if (!picked.isEmpty()) Edit1->setText(picked.front()->text());
+    });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        vcl::Guard([this] { BitBtn1Click(); });
+        accept();  // the window closes after OK in every case
+    });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Until the window is shown, the list shows the current directory.
+    SetFileListDirectory(rtl::GetCurrentDir());
+}
+
+void TForm5::SetFileListDirectory(const std::string& folder) {
+    FileListBox1->clear();
+    for (const auto& name : DatabaseFilesIn(folder)) FileListBox1->addItem(QString::fromLatin1(name.c_str()));
+}
+
+void TForm5::FormShow() {
+    // The current directory stays at the installation folder afterwards.
+    rtl::ChDir(win::MapPath(win::InstallFolder));
+    SetFileListDirectory(rtl::GetCurrentDir());
+}
+
+void TForm5::BitBtn1Click() {
+    const std::string name = Edit1->text().toLatin1().toStdString();
+    win::MessageRequest box;
+    box.caption = "Warning";
+    box.text = "You have chosen to delete this database file:  " + name + "\r\n" + "Do you wish to proceed?";
+    box.icon = win::MsgIcon::Warning;
+    box.buttons = win::MsgButtons::YesNo;
+    box.owner = this;
+    if (win::ShowMessageBox(box) != win::mrYes) return;
+    rtl::DeleteFile(name);  // a file that cannot be deleted gives no message
+    // Letter case counts; the main window is reset even when the deletion
+    // failed or the current database lives in another folder.
+    if (name == DataFileName) ResetMainWindow();
+}
+
+void TForm5::FormKeyDown(QKeyEvent* event) { AnswerHelp(event); }
+void TForm5::FileListBox1KeyDown(QKeyEvent* event) { AnswerHelp(event); }
+void TForm5::Edit1KeyDown(QKeyEvent* event) { AnswerHelp(event); }
+void TForm5::BitBtn1KeyDown(QKeyEvent* event) { AnswerHelp(event); }
+void TForm5::BitBtn2KeyDown(QKeyEvent* event) { AnswerHelp(event); }
+
+void TForm5::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    vcl::Guard([this] { FormShow(); });
+}
+
+void TForm5::keyPressEvent(QKeyEvent* event) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == this) vcl::Guard([&] { FormKeyDown(event); });
+    QDialog::keyPressEvent(event);
+}
+
+bool TForm5::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == FileListBox1) vcl::Guard([&] { FileListBox1KeyDown(key); });
+        else if (watched == Edit1) vcl::Guard([&] { Edit1KeyDown(key); });
+        else if (watched == BitBtn1) vcl::Guard([&] { BitBtn1KeyDown(key); });
+        else if (watched == BitBtn2) vcl::Guard([&] { BitBtn2KeyDown(key); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ShowDeleteDataFile(QWidget* owner) {
+    TForm5 dlg(owner);
+    Form5 = &dlg;
+    dlg.exec();
+    Form5 = nullptr;
+}

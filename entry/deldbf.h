@@ -1,0 +1,54 @@
+// "Delete Data File": deletes a database file of the installation folder
+// and, when it is the current database, returns the main window to its
+// state without one.
+#pragma once
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The names of the files in folder matching "*.d3d" (the extension in any
+// letter case, as the host matches it), sorted by name.
+std::vector<std::string> DatabaseFilesIn(const std::string& folder);
+
+// Returns the main window to its state without a database.
+void ResetMainWindow();
+
+class TForm5 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm5(QWidget* owner = nullptr);
+
+    QListWidget* FileListBox1;
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+    void FormShow();
+    void BitBtn1Click();
+    void FormKeyDown(QKeyEvent* event);
+    void FileListBox1KeyDown(QKeyEvent* event);
+    void Edit1KeyDown(QKeyEvent* event);
+    void BitBtn1KeyDown(QKeyEvent* event);
+    void BitBtn2KeyDown(QKeyEvent* event);
+
+    // Lists the "*.d3d" files of the folder.
+    void SetFileListDirectory(const std::string& folder);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The open window, while it is shown.
+extern TForm5* Form5;
+
+// Opens the window modally with owner as its owner.
+void ShowDeleteDataFile(QWidget* owner);

@@ -1,0 +1,63 @@
+// The entry window's date rules without widgets.
+#include <gtest/gtest.h>
+
+#include "entry/Addrec.h"
+#include "entry/EntryFixture.h"
+
+namespace {
+
+struct Step {
+    CalendarDate from, to;
+};
+
+TEST(CalendarRules, NextDayFollowsTheWindowsMonthLengths) {
+    const Step cases[] = {
+        {{2003, 3, 12}, {2003, 3, 13}},
+        {{2003, 3, 30}, {2003, 3, 31}},
+        {{2003, 3, 31}, {2003, 4, 1}},
+        {{2003, 4, 30}, {2003, 5, 1}},
+        {{2003, 12, 31}, {2004, 1, 1}},
+        {{2004, 2, 28}, {2004, 2, 29}},
+        {{2003, 2, 28}, {2003, 3, 1}},
+        {{2004, 2, 29}, {2004, 3, 1}},
+        {{2000, 2, 28}, {2000, 2, 29}},
+        // Divisible by 4 but no leap year: the missing 29 February is passed over.
+        {{2100, 2, 28}, {2100, 3, 1}},
+        {{1900, 2, 28}, {1900, 3, 1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NextCalendarDay(c.from), c.to) << "from " << c.from;
+}
+
+TEST(CalendarRules, MonthStepForwardGoesToTheFirst) {
+    const Step cases[] = {
+        {{2004, 1, 31}, {2004, 2, 1}},
+        {{2003, 12, 15}, {2004, 1, 1}},
+        {{2003, 3, 1}, {2003, 4, 1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MonthStepForward(c.from), c.to) << "from " << c.from;
+}
+
+TEST(CalendarRules, MonthStepBackGoesToTheLastDayWithFebruaryAt28) {
+    const Step cases[] = {
+        {{2004, 3, 15}, {2004, 2, 28}},  // leap year: still 28
+        {{2003, 3, 15}, {2003, 2, 28}},
+        {{2003, 4, 10}, {2003, 3, 31}},
+        {{2003, 5, 1}, {2003, 4, 30}},
+        {{2003, 12, 31}, {2003, 11, 30}},
+        {{2004, 1, 20}, {2003, 12, 20}},  // January keeps the day
+        {{2004, 1, 31}, {2003, 12, 31}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MonthStepBack(c.from), c.to) << "from " << c.from;
+}
+
+TEST(CalendarRules, MonthLengthsAndNames) {
+    EXPECT_EQ(EntryMonthLength(2100, 2), 29);
+    EXPECT_EQ(EntryMonthLength(2003, 2), 28);
+    EXPECT_EQ(EntryMonthLength(2003, 9), 30);
+    EXPECT_EQ(EntryMonthLength(2003, 8), 31);
+    EXPECT_STREQ(MonthName(1), "January");
+    EXPECT_STREQ(MonthName(9), "September");
+    EXPECT_STREQ(MonthName(12), "December");
+}
+
+}  // namespace
