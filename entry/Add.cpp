@@ -8,6 +8,7 @@
 #include <array>
 
 #include "entry/Addrec.h"
+#include "entry/Update.h"
 #include "store/Draws.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
@@ -88,9 +89,7 @@ void TForm3::FormActivate(QObject*) {
 
 void TForm3::Button1Click() { ShowAddWinningEntries(this); }
 
-void TForm3::Button2Click() {
-    // Opens the correction window "Correct It!" once it exists.
-}
+void TForm3::Button2Click() { ShowCorrectionWindow(this); }
 
 void TForm3::FormKeyDown(QKeyEvent* event) {
     if (vcl::IsHelpKey(event)) vcl::HelpJump("update");

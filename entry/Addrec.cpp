@@ -11,10 +11,13 @@
 #include <QTableView>
 
 #include "rtl/DateTime.h"
+#include "entry/Add.h"
+#include "store/AddDraw.h"
 #include "store/Draws.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 #include "vcl/SpinEdit.h"
+#include "win/Host.h"
 #include "win/IniFiles.h"
 
 TForm13* Form13 = nullptr;
@@ -291,8 +294,26 @@ void TForm13::SpinEdit3KeyDown(QKeyEvent* event) {
     if (vcl::IsHelpKey(event)) vcl::HelpJump("addto");
 }
 
+// "&Enter Entry": compare with the picks when asked, store the draw, rebuild
+// the statistics, refresh the sub-menu's list and move on to the next day.
 void TForm13::Button1Click() {
-    // Storing the draw comes with the add.
+    win::SetScreenCursor(win::TCursor::crHourGlass);
+    const CalendarDate day = CalendarDay();
+    const TDrawEntry entry{day.year,          day.month,         day.day,
+                           SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value(),
+                           CheckBox1->isChecked()};
+    EnterDraw(
+        entry,
+        [this](const TStoreResult& stored) {
+            if (!stored.ResetDigits()) return;
+            SpinEdit1->SetValue(0);
+            SpinEdit2->SetValue(0);
+            SpinEdit3->SetValue(0);
+        },
+        [this] { SpinEdit1->setFocus(); });
+    if (Form3) Form3->FormActivate(this);
+    AdvanceCalendarDay();
+    Button1->setFocus();
 }
 
 void TForm13::showEvent(QShowEvent* event) {

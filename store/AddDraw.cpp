@@ -103,14 +103,17 @@ TStoreResult StoreDraw(const TDrawRecord& newDraw) {
 }
 
 TStoreResult EnterDraw(const TDrawEntry& entry,
-                       const std::function<void(const TStoreResult&)>& afterStore) {
+                       const std::function<void(const TStoreResult&)>& afterStore,
+                       const std::function<void()>& afterCheck) {
     TDrawRecord DrawRec;
     DrawRec.DrawDate = rtl::EncodeDate(entry.Year, entry.Month, entry.Day);
     DrawRec.Digit1 = entry.Digit1;
     DrawRec.Digit2 = entry.Digit2;
     DrawRec.Digit3 = entry.Digit3;
-    if (entry.Notify)
+    if (entry.Notify) {
         CheckWinners(entry.Year, entry.Month, entry.Day, entry.Digit1, entry.Digit2, entry.Digit3);
+        if (afterCheck) afterCheck();
+    }
     const TStoreResult result = StoreDraw(DrawRec);
     if (afterStore) afterStore(result);
     RebuildStatistics();

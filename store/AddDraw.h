@@ -41,9 +41,11 @@ struct TDrawEntry {
 };
 
 // The store steps of "&Enter Entry" in order: the winner check when asked,
-// the store, then the statistics rebuild. afterStore, when given, runs
+// the store, then the statistics rebuild. afterCheck, when given, runs right
+// after a winner check (the window moves the focus there); afterStore runs
 // between the store and the rebuild (the window resets its digit fields
 // there, so they are reset even when the rebuild fails). Errors are not
 // caught: one from the winner check leaves the database unchanged.
 TStoreResult EnterDraw(const TDrawEntry& entry,
-                       const std::function<void(const TStoreResult&)>& afterStore = {});
+                       const std::function<void(const TStoreResult&)>& afterStore = {},
+                       const std::function<void()>& afterCheck = {});
