@@ -1,11 +1,14 @@
 #include "vcl/Help.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -20,18 +23,29 @@ namespace {
 HelpBackend g_backend;
 
 // The viewer: one window for the whole run, showing a topic or the contents.
+// It belongs to the window that asked for help (the modal one, when one is
+// open), so a modal window does not block it, and it does not keep the
+// program running once the main window has closed.
 class HelpViewer : public QDialog {
 public:
     HelpViewer() {
+        setAttribute(Qt::WA_QuitOnClose, false);
         setWindowTitle(QString::fromLatin1(win::ApplicationTitle().c_str()) + " Help");
         resize(560, 460);
         auto* layout = new QVBoxLayout(this);
+        auto* buttons = new QHBoxLayout;
+        contentsButton_ = new QPushButton("&Contents", this);
+        buttons->addWidget(contentsButton_);
+        buttons->addStretch();
+        layout->addLayout(buttons);
         contents_ = new QListWidget(this);
         text_ = new QTextBrowser(this);
         layout->addWidget(contents_);
         layout->addWidget(text_);
+        connect(contentsButton_, &QPushButton::clicked, this, [this] { ShowContents(); });
         connect(contents_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-            ShowTopic(item->data(Qt::UserRole).toString().toStdString());
+            const QString keyword = item->data(Qt::UserRole).toString();
+            if (!keyword.isEmpty()) ShowTopic(keyword.toLatin1().toStdString());
         });
     }
 
@@ -47,13 +61,11 @@ public:
         contents_->hide();
         text_->show();
         if (!t) {
-            text_->setPlainText("No help topic \"" + QString::fromStdString(keyword) + "\".");
+            text_->setPlainText("No help topic \"" + QString::fromLatin1(keyword.c_str()) + "\".");
         } else {
-            text_->setPlainText(QString::fromLatin1(t->title.c_str()) + "\n\n" +
-                                QString::fromLatin1(t->text.c_str()));
+            text_->setHtml(TopicHtml(*t));
         }
-        showNormal();
-        raise();
+        Present();
     }
 
     void ShowContents() {
@@ -61,17 +73,43 @@ public:
         for (const auto& e : file_.contents) {
             auto* item = new QListWidgetItem(QString(e.level > 1 ? "    " : "") +
                                              QString::fromLatin1(e.title.c_str()));
-            item->setData(Qt::UserRole, QString::fromStdString(e.keyword));
-            if (e.keyword.empty()) item->setFlags(Qt::ItemIsEnabled);
+            item->setData(Qt::UserRole, QString::fromLatin1(e.keyword.c_str()));
+            if (e.keyword.empty()) {
+                item->setFlags(Qt::ItemIsEnabled);
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
             contents_->addItem(item);
         }
         text_->hide();
         contents_->show();
-        showNormal();
-        raise();
+        Present();
     }
 
 private:
+    // The title as a heading; the text's paragraphs are separated by blank lines.
+    static QString TopicHtml(const HelpTopic& t) {
+        QString html = "<h3>" + QString::fromLatin1(t.title.c_str()).toHtmlEscaped() + "</h3>";
+        const QStringList paragraphs =
+            QString::fromLatin1(t.text.c_str()).split(QRegularExpression("\\n\\s*\\n"));
+        for (const QString& para : paragraphs) {
+            const QString flat = para.simplified();
+            if (!flat.isEmpty()) html += "<p>" + flat.toHtmlEscaped() + "</p>";
+        }
+        return html;
+    }
+
+    void Present() {
+        QWidget* owner = QApplication::activeModalWidget();
+        if (!owner || owner == this) owner = MainWidget();
+        if (owner != parentWidget()) setParent(owner, windowFlags());
+        show();
+        raise();
+        activateWindow();
+    }
+
+    QPushButton* contentsButton_;
     QListWidget* contents_;
     QTextBrowser* text_;
     HelpFile file_;
