@@ -100,7 +100,9 @@ void LoadLocaleFormats() {
     const char* loc = std::setlocale(LC_TIME, "");
     std::string name = loc ? loc : "C";
     std::string fmt;
-    if (name != "C" && name != "POSIX") {
+    // The C locale's "%m/%d/%y" is no user's choice: keep the default there.
+    const bool plainC = name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0;
+    if (!plainC) {
         // Translate the locale's strftime date format into our notation.
         std::string dfmt = nl_langinfo(D_FMT);
         for (std::size_t i = 0; i < dfmt.size(); ++i) {
