@@ -157,17 +157,17 @@ TForm13::TForm13(QWidget* owner) : QDialog(owner) {
     Button1->setAutoDefault(false);
 
     CheckBox1 = new QCheckBox(this);
-    CheckBox1->setGeometry(16, 251, 9, 9);
+    CheckBox1->setGeometry(6, 251, 9, 9);
     CheckBox1->setStyleSheet("QCheckBox::indicator { width: 9px; height: 9px; }");
     CheckBox1->setFocusPolicy(Qt::ClickFocus);
     Label1 = new TClickLabel("Notify me if an entry matches one", this);
-    Label1->setGeometry(32, 246, 220, 17);
+    Label1->setGeometry(18, 246, 234, 17);
     Label2 = new TClickLabel("of the Computer Choices", this);
-    Label2->setGeometry(32, 264, 220, 17);
+    Label2->setGeometry(18, 264, 234, 17);
     for (QLabel* l : {Label1, Label2}) l->setStyleSheet("color: blue; font-weight: bold;");
 
     Label4 = new QLabel("Draw Date", this);
-    Label4->setGeometry(264, 6, 200, 30);
+    Label4->setGeometry(270, 6, 200, 30);
     QFont big = Label4->font();
     big.setPixelSize(20);
     Label4->setFont(big);
@@ -175,15 +175,15 @@ TForm13::TForm13(QWidget* owner) : QDialog(owner) {
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setGeometry(248, 40, 321, 233);
+    Panel1->setGeometry(254, 40, 315, 233);
     SpinButton1 = new vcl::TSpinButton(Panel1);
     SpinButton1->setGeometry(8, 8, 20, 25);
     Panel2 = new QLabel(Panel1);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setGeometry(32, 8, 281, 25);
+    Panel2->setGeometry(32, 8, 275, 25);
     Calendar1 = new QCalendarWidget(Panel1);
-    Calendar1->setGeometry(8, 40, 305, 161);
+    Calendar1->setGeometry(8, 40, 299, 161);
     Calendar1->setFirstDayOfWeek(Qt::Sunday);
     Calendar1->setNavigationBarVisible(false);
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -191,7 +191,7 @@ TForm13::TForm13(QWidget* owner) : QDialog(owner) {
     for (QTableView* grid : Calendar1->findChildren<QTableView*>()) grid->setFocusPolicy(Qt::ClickFocus);
     Label3 = new QLabel(Panel1);
     Label3->setAlignment(Qt::AlignCenter);
-    Label3->setGeometry(8, 206, 305, 20);
+    Label3->setGeometry(8, 206, 299, 20);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
     BitBtn1->setGeometry(480, 280, 89, 30);
