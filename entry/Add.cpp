@@ -10,6 +10,7 @@
 #include "entry/Addrec.h"
 #include "entry/Update.h"
 #include "store/Draws.h"
+#include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 
@@ -17,18 +18,7 @@ TForm3* Form3 = nullptr;
 
 std::vector<std::string> DrawListNewestFirst() {
     std::array<rtl::TDateTime, MaxDraws> dates{};
-    TDrawFile file;
-    // OpenDrawFile refuses more records than the tables hold.
-    const std::int64_t n = OpenDrawFile(file);
-    TDrawRecord rec;
-    for (std::int64_t i = 0; i < n; ++i) {
-        file.Read(rec);
-        dates[i] = CheckedDrawDate(rec, DataFileName, i);
-        Digits1[i] = rec.Digit1;
-        Digits2[i] = rec.Digit2;
-        Digits3[i] = rec.Digit3;
-    }
-    file.Close();
+    const std::int64_t n = ReadDrawTables(dates);
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(n));
     for (std::int64_t i = n - 1; i >= 0; --i)
@@ -126,8 +116,5 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShowUpdateSubMenu(QWidget* owner) {
-    TForm3 dlg(owner);
-    Form3 = &dlg;
-    dlg.exec();
-    Form3 = nullptr;
+    vcl::ShowModalForm(owner, Form3);
 }

@@ -14,6 +14,7 @@
 #include "entry/Add.h"
 #include "store/AddDraw.h"
 #include "store/Draws.h"
+#include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 #include "vcl/SpinEdit.h"
@@ -329,8 +330,5 @@ void TForm13::hideEvent(QHideEvent* event) {
 }
 
 void ShowAddWinningEntries(QWidget* owner) {
-    TForm13 dlg(owner);
-    Form13 = &dlg;
-    dlg.exec();
-    Form13 = nullptr;
+    vcl::ShowModalForm(owner, Form13);
 }

@@ -11,6 +11,7 @@
 
 #include "entry/Add.h"
 #include "store/Rebuild.h"
+#include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 #include "vcl/SpinEdit.h"
@@ -28,18 +29,7 @@ int DayLimit(int year, int month) {
 }
 
 std::vector<std::string> DrawListInFileOrder() {
-    TDrawFile file;
-    // OpenDrawFile refuses more records than the tables hold.
-    const std::int64_t n = OpenDrawFile(file);
-    TDrawRecord rec;
-    for (std::int64_t i = 0; i < n; ++i) {
-        file.Read(rec);
-        DrawDates[i] = CheckedDrawDate(rec, DataFileName, i);
-        Digits1[i] = rec.Digit1;
-        Digits2[i] = rec.Digit2;
-        Digits3[i] = rec.Digit3;
-    }
-    file.Close();
+    const std::int64_t n = ReadDrawTables(DrawDates);
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(n));
     for (std::int64_t i = 0; i < n; ++i)
@@ -299,8 +289,5 @@ void TForm14::closeEvent(QCloseEvent* event) {
 }
 
 void ShowCorrectionWindow(QWidget* owner) {
-    TForm14 dlg(owner);
-    Form14 = &dlg;
-    dlg.exec();
-    Form14 = nullptr;
+    vcl::ShowModalForm(owner, Form14);
 }

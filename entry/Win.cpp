@@ -9,6 +9,7 @@
 
 #include "entry/Add.h"
 #include "store/Draws.h"
+#include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 
@@ -69,8 +70,5 @@ void TForm7::keyPressEvent(QKeyEvent* event) {
 }
 
 void ShowWinningEntries(QWidget* owner) {
-    TForm7 dlg(owner);
-    Form7 = &dlg;
-    dlg.exec();
-    Form7 = nullptr;
+    vcl::ShowModalForm(owner, Form7);
 }

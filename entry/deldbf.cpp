@@ -17,6 +17,7 @@
 #include "rtl/Files.h"
 #include "store/Draws.h"
 #include "store/MainPort.h"
+#include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 #include "win/Drive.h"
@@ -168,8 +169,5 @@ bool TForm5::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShowDeleteDataFile(QWidget* owner) {
-    TForm5 dlg(owner);
-    Form5 = &dlg;
-    dlg.exec();
-    Form5 = nullptr;
+    vcl::ShowModalForm(owner, Form5);
 }

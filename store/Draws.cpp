@@ -37,3 +37,19 @@ std::string DrawListLine(rtl::TDateTime date, std::int32_t d1, std::int32_t d2, 
     return cut(rtl::MdyText(date), 10) + " :        " + cut(std::to_string(d1), 2) + "   " +
            cut(std::to_string(d2), 2) + "   " + cut(std::to_string(d3), 2);
 }
+
+std::int64_t ReadDrawTables(std::array<rtl::TDateTime, MaxDraws>& dates) {
+    TDrawFile DrawFile;
+    TDrawRecord DrawRec;
+    // OpenDrawFile refuses more records than the tables hold.
+    const std::int64_t n = OpenDrawFile(DrawFile);
+    for (std::int64_t i = 0; i < n; ++i) {
+        DrawFile.Read(DrawRec);
+        dates[i] = CheckedDrawDate(DrawRec, DataFileName, i);
+        Digits1[i] = DrawRec.Digit1;
+        Digits2[i] = DrawRec.Digit2;
+        Digits3[i] = DrawRec.Digit3;
+    }
+    DrawFile.Close();
+    return n;
+}

@@ -63,5 +63,10 @@ void CheckDrawCount(const std::string& fileName, std::int64_t count);
 rtl::TDateTime CheckedDrawDate(const TDrawRecord& rec, const std::string& fileName,
                                std::int64_t recordNumber);
 
+// Reads every record of the database DataFileName in file order: the date
+// of record i into dates[i], its digits into Digits1..3[i]. Returns the
+// record count.
+std::int64_t ReadDrawTables(std::array<rtl::TDateTime, MaxDraws>& dates);
+
 // One line of the draw lists: "3/7/2003 :        4   1   7".
 std::string DrawListLine(rtl::TDateTime date, std::int32_t d1, std::int32_t d2, std::int32_t d3);
