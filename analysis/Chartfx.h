@@ -1,0 +1,52 @@
+// The chart control of the graph windows: one series of vertical bars,
+// filled through eight operations. It keeps its titles, values and labels
+// until they are written again, so a caller may read a label back.
+#pragma once
+#include <QWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+class QChart;
+class QChartView;
+
+class TChartfx : public QWidget {
+    Q_OBJECT
+public:
+    explicit TChartfx(QWidget* parent = nullptr);
+
+    // Title places of ChartTitleText.
+    static constexpr short TopTitle = 2;
+    static constexpr short BottomTitle = 3;
+
+    // The upper end of the value axis (index 1, the one value axis).
+    void SetAxisLimit(short index, double value);
+    // Starts filling: series count and number of points.
+    int BeginChartData(short kind, int series, int points);
+    void SetChartTitleText(short index, const std::string& text);
+    std::string ChartTitleText(short index) const;
+    void SetDecimals(short decimals) { decimals_ = decimals; }
+    short Decimals() const { return decimals_; }
+    void SetThisSerie(short serie) { thisSerie_ = serie; }
+    short ThisSerie() const { return thisSerie_; }
+    void SetPointValue(short point, double value);
+    double PointValue(short point) const;
+    // Ends filling and shows the bars.
+    bool EndChartData(short kind);
+    void SetPointLabel(short point, const std::string& label);
+    std::string PointLabel(short point) const;
+
+    double AxisLimit() const { return axisLimit_; }
+    int PointCount() const { return static_cast<int>(values_.size()); }
+
+private:
+    void Redraw();
+    QChart* chart_;
+    QChartView* view_;
+    double axisLimit_ = 10;
+    short decimals_ = 0;
+    short thisSerie_ = 0;
+    std::vector<double> values_;
+    std::vector<std::string> labels_;
+    std::map<short, std::string> titles_;
+};
