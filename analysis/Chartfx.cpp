@@ -16,6 +16,11 @@ TChartfx::TChartfx(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+    // The program handles no event of the chart, and a focused chart would
+    // keep F1 from the windows that answer it themselves.
+    setFocusPolicy(Qt::NoFocus);
+    view_->setFocusPolicy(Qt::NoFocus);
+    view_->viewport()->setFocusPolicy(Qt::NoFocus);
     Redraw();
 }
 

@@ -11,6 +11,19 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "analysis/about.h"
+#include "analysis/computer.h"
+#include "analysis/Freq.h"
+#include "analysis/Oe.h"
+#include "analysis/Ordinal.h"
+#include "analysis/Pairs.h"
+#include "analysis/Pick.h"
+#include "analysis/Rep.h"
+#include "analysis/Search.h"
+#include "analysis/Sets.h"
+#include "analysis/sums.h"
+#include "analysis/Totals.h"
+#include "analysis/Totgrph.h"
 #include "entry/Add.h"
 #include "entry/Win.h"
 #include "entry/deldbf.h"
@@ -314,59 +327,33 @@ void TForm1::Delete1Click() { ShowDeleteDataFile(this); }
 
 void TForm1::Add1Click() { ShowUpdateSubMenu(this); }
 
-void TForm1::GraphTotals1Click() {
-    // window comes later
-}
+void TForm1::GraphTotals1Click() { ShowTotalsBarGraph(this); }
 
-void TForm1::OddEvenRatio1Click() {
-    // window comes later
-}
+void TForm1::OddEvenRatio1Click() { ShowOddEvenRatio(this); }
 
-void TForm1::PercentageRepeats1Click() {
-    // window comes later
-}
+void TForm1::PercentageRepeats1Click() { ShowPercentageRepeats(this); }
 
-void TForm1::HotColdNumbers1Click() {
-    // window comes later
-}
+void TForm1::HotColdNumbers1Click() { ShowHotColdNumbers(this); }
 
-void TForm1::Sums1Click() {
-    // window comes later
-}
+void TForm1::Sums1Click() { ShowSumsGraph(this); }
 
-void TForm1::SetsGraph1Click() {
-    // window comes later
-}
+void TForm1::SetsGraph1Click() { ShowSetsGraph(this); }
 
-void TForm1::Totals1Click() {
-    // window comes later
-}
+void TForm1::Totals1Click() { ShowTotalsReport(this); }
 
-void TForm1::Pairs1Click() {
-    // window comes later
-}
+void TForm1::Pairs1Click() { ShowPairsReport(this); }
 
-void TForm1::Frequency1Click() {
-    // window comes later
-}
+void TForm1::Frequency1Click() { ShowSkipTraceChart(this); }
 
-void TForm1::Ordinal1Click() {
-    // window comes later
-}
+void TForm1::Ordinal1Click() { ShowOrdinalReport(this); }
 
 void TForm1::Display1Click() { ShowWinningEntries(this); }
 
-void TForm1::Search1Click() {
-    // window comes later
-}
+void TForm1::Search1Click() { ShowSearchDatabase(this); }
 
-void TForm1::Picks1Click() {
-    // window comes later
-}
+void TForm1::Picks1Click() { ShowComputerChoices(this); }
 
-void TForm1::AboutDulo31Click() {
-    // window comes later
-}
+void TForm1::AboutDulo31Click() { ShowAboutBox(this); }
 
 void TForm1::Contents1Click() { vcl::HelpContents(); }
 

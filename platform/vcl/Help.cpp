@@ -15,6 +15,7 @@
 #include "rtl/Files.h"
 #include "vcl/Application.h"
 #include "vcl/HelpFile.h"
+#include "win/Drive.h"
 #include "win/Host.h"
 
 namespace vcl {
@@ -146,9 +147,13 @@ void HelpContents() {
 }
 
 std::string FindHelpFile(const std::string& name) {
-    QString beside = QCoreApplication::applicationDirPath() + "/" + QString::fromStdString(name);
-    if (QFile::exists(beside)) return beside.toStdString();
-    if (rtl::FileExists(name)) return rtl::GetCurrentDir() + "/" + name;
+    // Help files are named without regard to case, as on Windows: the
+    // installer lays out "dulo3.hlp" where the program asks for "Dulo3.hlp".
+    for (const std::string& folder :
+         {QCoreApplication::applicationDirPath().toStdString(), rtl::GetCurrentDir()}) {
+        std::string path = win::FindNoCase(folder, name);
+        if (rtl::FileExists(path)) return path;
+    }
     return {};
 }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "win/Drive.h"
+
 namespace vcl {
 namespace {
 
@@ -65,19 +67,15 @@ HelpFile HelpFile::Parse(const std::string& helpText, const std::string& content
 }
 
 HelpFile HelpFile::Load(const std::string& helpPath) {
+    // The contents file lies beside the help file, its name matched without
+    // regard to case.
     std::string cnt = helpPath;
     auto dot = cnt.find_last_of('.');
     cnt = (dot == std::string::npos ? cnt : cnt.substr(0, dot)) + ".cnt";
-    std::string cntText = Slurp(cnt);
-    if (cntText.empty()) {
-        // The contents file is named in lower case beside the help file.
-        auto slash = cnt.find_last_of('/');
-        std::string folder = slash == std::string::npos ? "" : cnt.substr(0, slash + 1);
-        std::string base = cnt.substr(folder.size());
-        for (auto& c : base) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        cntText = Slurp(folder + base);
-    }
-    return Parse(Slurp(helpPath), cntText);
+    auto slash = cnt.find_last_of('/');
+    if (slash != std::string::npos)
+        cnt = win::FindNoCase(slash == 0 ? "/" : cnt.substr(0, slash), cnt.substr(slash + 1));
+    return Parse(Slurp(helpPath), Slurp(cnt));
 }
 
 }  // namespace vcl

@@ -125,6 +125,17 @@ private:
     vcl::HelpBackend previous_;
 };
 
+TEST_F(HelpViewerTest, FindsTheHelpFileWithoutRegardToCase) {
+    // The installer lays the files out as "dulo3.hlp" and "DULO3.CNT" here.
+    test::WriteFile("dulo3.hlp", test::ReadFile(AssetPath("Dulo3.hlp")));
+    test::WriteFile("DULO3.CNT", test::ReadFile(AssetPath("dulo3.cnt")));
+    const std::string found = vcl::FindHelpFile("Dulo3.hlp");
+    EXPECT_EQ(found, dir + "/dulo3.hlp");
+    vcl::HelpFile help = vcl::HelpFile::Load(found);
+    EXPECT_NE(help.Find("description"), nullptr);
+    EXPECT_FALSE(help.contents.empty());
+}
+
 TEST_F(HelpViewerTest, ABackendTakesTheRequestsInsteadOfTheViewer) {
     std::vector<std::string> requests;
     vcl::SetHelpBackend([&](const std::string& r) { requests.push_back(r); });

@@ -1,0 +1,65 @@
+// "Skip/Trace Chart": the records of "freq.dat" as ten rows, one per digit,
+// a cell per draw, "^" where the draw lacked the digit. The chart is
+// written to "frequent.txt" and shown from there.
+#pragma once
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/Draws.h"
+
+class QKeyEvent;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// ---- without widgets ----
+
+// The most records the chart lays out: the last ones of the file.
+inline constexpr std::int64_t ChartRecords = 90;
+
+// One cell: the count in decimal, at most three characters, "^" for 0.
+std::string SkipTraceCell(std::int32_t count);
+// The ten lines of the chart: line d holds, record by record, the cell of
+// digit d followed by one blank.
+std::array<std::string, 10> SkipTraceLines(const std::vector<TDigitCounts>& records);
+// The records the chart shows: the last ChartRecords of "freq.dat", oldest
+// first; none when the file is missing.
+std::vector<TDigitCounts> ReadChartRecords();
+// Builds the chart of the current directory: nothing, and "frequent.txt"
+// untouched, when the database DataFileName is missing; otherwise rewrites
+// "frequent.txt" and gives its lines as read back.
+std::optional<std::vector<std::string>> BuildSkipTraceChart();
+
+// ---- the window ----
+
+class TForm8 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm8(QWidget* owner = nullptr);
+
+    QLabel* Label1;
+    QPlainTextEdit* Memo1;  // the chart
+    QPlainTextEdit* Memo2;  // the row heads
+    QPushButton* BitBtn1;
+
+    void FormActivate();
+    void FormKeyDown(QKeyEvent* event);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool activated_ = false;
+};
+
+// The open window, while it is shown.
+extern TForm8* Form8;
+
+// Opens the window modally with owner as its owner.
+void ShowSkipTraceChart(QWidget* owner);

@@ -1,0 +1,171 @@
+#include "analysis/Oe.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "rtl/FixedFormat.h"
+#include "rtl/SysUtils.h"
+#include "store/Draws.h"
+#include "vcl/Forms.h"
+#include "vcl/Guard.h"
+#include "vcl/Help.h"
+
+TForm16* Form16 = nullptr;
+
+namespace {
+
+// A value label holds at most six characters.
+std::string LabelText(std::string text) { return text.size() > 6 ? text.substr(0, 6) : text; }
+
+std::string Fixed(float value, int width, int decimals) {
+    return LabelText(rtl::StrFixed(value, width, decimals));
+}
+
+// The shares are kept as 4-byte floats.
+float Share(std::int32_t part, std::int32_t whole) { return static_cast<float>(double(part) / whole); }
+
+constexpr int kRowTop[] = {48, 80, 112, 144};
+constexpr int kSlashLeft = 368;
+constexpr int kEvenLeft = 376;
+
+}  // namespace
+
+std::optional<TOddEvenCounts> CountOddEven() {
+    if (!DatabaseExists()) return std::nullopt;
+    TOddEvenCounts c;
+    TDrawFile DrawFile;
+    TDrawRecord DrawRec;
+    const std::int64_t n = OpenDrawFile(DrawFile);
+    c.Draws = static_cast<std::int32_t>(n);
+    TotalDraws = c.Draws;
+    for (std::int64_t i = 0; i < n; ++i) {
+        DrawFile.Read(DrawRec);
+        const bool lastFive = n > 4 && i >= n - 5;
+        for (std::int32_t d : {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3}) {
+            if (d < 0 || d > 9) continue;
+            const bool odd = d % 2 == 1;
+            ++(odd ? c.Odd : c.Even);
+            if (lastFive) ++(odd ? c.Odd5 : c.Even5);
+        }
+    }
+    DrawFile.Close();
+    return c;
+}
+
+TOddEvenTexts OddEvenTexts(const TOddEvenCounts& c) {
+    TOddEvenTexts t;
+    t.OddCount = LabelText(rtl::IntToStr(c.Odd));
+    t.EvenCount = LabelText(rtl::IntToStr(c.Even));
+    if (c.Draws > 0) {
+        t.OddPct = Fixed(Share(c.Odd, 3 * c.Draws) * 100.0f, 5, 1);
+        t.EvenPct = Fixed(Share(c.Even, 3 * c.Draws) * 100.0f, 5, 1);
+        t.OddRatio = Fixed(Share(c.Odd, c.Draws), 4, 2);
+        t.EvenRatio = Fixed(Share(c.Even, c.Draws), 4, 2);
+    }
+    const bool five = c.Draws > 4;
+    t.Odd5Ratio = Fixed(five ? Share(c.Odd5, 5) : 0.0f, 3, 1);
+    t.Even5Ratio = Fixed(five ? Share(c.Even5, 5) : 0.0f, 3, 1);
+    return t;
+}
+
+int OddCountLeft(std::int32_t odd) {
+    if (odd < 10) return 356;
+    if (odd < 100) return 348;
+    return 340;
+}
+
+TForm16::TForm16(QWidget* owner) : QDialog(owner) {
+    setWindowTitle("Odd / Even ");
+    setFixedSize(500, 221);
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+
+    Label17 = new QLabel("Odd", this);
+    Label17->setGeometry(336, 16, 32, 18);
+    Label18 = new QLabel("Even", this);
+    Label18->setGeometry(kEvenLeft, 16, 40, 18);
+    QFont head = Label17->font();
+    head.setBold(true);
+    Label17->setFont(head);
+    Label18->setFont(head);
+
+    struct Row {
+        QLabel** caption;
+        const char* text;
+        QLabel** odd;
+        int oddLeft;
+        QLabel** slash;
+        QLabel** even;
+    };
+    const Row rows[] = {
+        {&Label1, " Total Odd / Even Numbers Drawn: ", &Label2, 356, &Label3, &Label4},
+        {&Label5, " Percentage (all drawings): ", &Label6, 328, &Label7, &Label8},
+        {&Label9, "Odd / Even Ratio (all drawings): ", &Label10, 336, &Label11, &Label12},
+        {&Label13, "Odd / Even Ratio (last 5 days): ", &Label14, 344, &Label15, &Label16},
+    };
+    for (int r = 0; r < 4; ++r) {
+        const Row& row = rows[r];
+        const int top = kRowTop[r];
+        *row.caption = new QLabel(row.text, this);
+        (*row.caption)->setGeometry(8, top, 316, 18);
+        (*row.caption)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        *row.odd = new QLabel(this);
+        (*row.odd)->setGeometry(row.oddLeft, top, kSlashLeft - row.oddLeft, 18);
+        *row.slash = new QLabel("/", this);
+        (*row.slash)->setGeometry(kSlashLeft, top, 8, 18);
+        *row.even = new QLabel(this);
+        (*row.even)->setGeometry(kEvenLeft, top, 60, 18);
+    }
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
+    BitBtn1->setGeometry(400, 180, 89, 33);
+    // The window keeps the focus, so F1 reaches it.
+    BitBtn1->setFocusPolicy(Qt::ClickFocus);
+    BitBtn1->setAutoDefault(false);
+
+    vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TForm16::FormActivate() {
+    const auto counts = CountOddEven();
+    if (!counts) return;
+    const TOddEvenTexts t = OddEvenTexts(*counts);
+    auto set = [](QLabel* label, const std::string& text) { label->setText(QString::fromLatin1(text.c_str())); };
+    set(Label2, t.OddCount);
+    set(Label4, t.EvenCount);
+    set(Label6, t.OddPct);
+    set(Label8, t.EvenPct);
+    set(Label10, t.OddRatio);
+    set(Label12, t.EvenRatio);
+    set(Label14, t.Odd5Ratio);
+    set(Label16, t.Even5Ratio);
+    const int left = OddCountLeft(counts->Odd);
+    Label2->setGeometry(left, Label2->y(), kSlashLeft - left, Label2->height());
+}
+
+void TForm16::FormKeyDown(QKeyEvent* event) {
+    if (vcl::IsHelpKey(event)) vcl::HelpJump("oe");
+}
+
+void TForm16::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous() || activated_) return;
+    activated_ = true;
+    vcl::Guard([this] { FormActivate(); });
+}
+
+void TForm16::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) activated_ = false;
+}
+
+void TForm16::keyPressEvent(QKeyEvent* event) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == this) vcl::Guard([&] { FormKeyDown(event); });
+    QDialog::keyPressEvent(event);
+}
+
+void ShowOddEvenRatio(QWidget* owner) { vcl::ShowModalForm(owner, Form16); }

@@ -1,0 +1,227 @@
+#include "analysis/Totgrph.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <algorithm>
+#include <exception>
+
+#include "analysis/Chartfx.h"
+#include "analysis/cumcfg.h"
+#include "rtl/SysUtils.h"
+#include "store/Draws.h"
+#include "vcl/Forms.h"
+#include "vcl/Guard.h"
+#include "vcl/Help.h"
+#include "win/Host.h"
+#include "win/IniFiles.h"
+
+namespace {
+// The chart control needs COM before any window exists; the result does not
+// matter, as a second start-up call only counts.
+[[maybe_unused]] const bool g_comStarted = (win::CoInitialize(nullptr), true);
+}  // namespace
+
+TForm17* Form17 = nullptr;
+
+// ---- without widgets ----
+
+namespace Totgrph {
+
+std::int32_t CumulativeDays = 0;
+std::int32_t LastIndex = 0;
+bool DatabaseRead = false;
+
+void LoadCumulativeDays() {
+    try {
+        const win::TIniFile ini(IniFileName);
+        CumulativeDays = ini.ReadInteger(IniSection, IniKey, LastIndex + 1);
+    } catch (const std::exception&) {
+        // Reading the settings never reports an error: N stays as it was.
+    }
+}
+
+void SaveCumulativeDays() {
+    if (!DatabaseRead) return;
+    win::TIniFile ini(IniFileName);
+    ini.WriteInteger(IniSection, IniKey, CumulativeDays);
+}
+
+TTotalsGraph MakeTotalsGraph(const std::array<std::int32_t, DigitCount>& counters, std::int32_t draws) {
+    TTotalsGraph g;
+    g.Counters = counters;
+    g.Draws = draws;
+    std::int32_t largest = 0;
+    for (std::int32_t c : counters) largest = std::max(largest, c);
+    g.AxisLimit = static_cast<double>(largest) + 3;
+    g.Title = "Cumulative Totals for Past " + rtl::IntToStr(draws) + " Draws";
+    for (int d = 0; d < DigitCount; ++d) g.Labels[static_cast<std::size_t>(d)] = rtl::IntToStr(d);
+    return g;
+}
+
+namespace {
+
+// Opens the database, sets LastIndex from its record count and hands the
+// open file back positioned at record 0.
+void OpenDatabase(TDrawFile& file) {
+    LastIndex = static_cast<std::int32_t>(OpenDrawFile(file)) - 1;
+    DatabaseRead = true;
+}
+
+// Every record's digits into Digits1..Digits3, then closes the file.
+// OpenDrawFile has refused more records than the tables hold.
+void ReadDigits(TDrawFile& file) {
+    TDrawRecord DrawRec;
+    for (std::int32_t i = 0; i <= LastIndex; ++i) {
+        file.Read(DrawRec);
+        Digits1[static_cast<std::size_t>(i)] = DrawRec.Digit1;
+        Digits2[static_cast<std::size_t>(i)] = DrawRec.Digit2;
+        Digits3[static_cast<std::size_t>(i)] = DrawRec.Digit3;
+    }
+    file.Close();
+}
+
+// The digits of the last n records just read; n below 1 counts nothing, and
+// an n beyond the stored draws counts from record 0.
+std::array<std::int32_t, DigitCount> CountLastDraws(std::int32_t n) {
+    std::array<std::int32_t, DigitCount> counters{};
+    if (n < 1) return counters;
+    const std::int64_t first = std::max<std::int64_t>(0, std::int64_t{LastIndex} + 1 - n);
+    auto add = [&counters](std::int32_t digit) {
+        if (digit >= 0 && digit < DigitCount) ++counters[static_cast<std::size_t>(digit)];
+    };
+    for (std::int64_t i = first; i <= LastIndex; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        add(Digits1[at]);
+        add(Digits2[at]);
+        add(Digits3[at]);
+    }
+    return counters;
+}
+
+}  // namespace
+
+TTotalsGraph ComputeTotalsGraph() {
+    std::array<std::int32_t, DigitCount> counters{};
+    if (DatabaseExists()) {
+        TDrawFile DrawFile;
+        OpenDatabase(DrawFile);
+        LoadCumulativeDays();
+        if (CumulativeDays > LastIndex) CumulativeDays = LastIndex + 1;
+        ReadDigits(DrawFile);
+        counters = CountLastDraws(CumulativeDays);
+    }
+    return MakeTotalsGraph(counters, CumulativeDays);
+}
+
+TTotalsGraph RecountTotalsGraph() {
+    std::array<std::int32_t, DigitCount> counters{};
+    if (DatabaseExists()) {
+        TDrawFile DrawFile;
+        OpenDatabase(DrawFile);
+        ReadDigits(DrawFile);
+        counters = CountLastDraws(CumulativeDays);
+    }
+    return MakeTotalsGraph(counters, CumulativeDays);
+}
+
+}  // namespace Totgrph
+
+// ---- TForm17 ----
+
+namespace {
+
+QFont FontOf(const char* family, int pixels) {
+    QFont f(family);
+    f.setPixelSize(pixels);
+    return f;
+}
+
+// One drawing, in the order the chart control expects.
+void FillChart(TChartfx& chart, const Totgrph::TTotalsGraph& g) {
+    chart.SetAxisLimit(1, g.AxisLimit);
+    chart.BeginChartData(1, 1, Totgrph::DigitCount);
+    chart.SetChartTitleText(TChartfx::TopTitle, g.Title);
+    chart.SetDecimals(0);
+    chart.SetThisSerie(0);
+    for (short d = 0; d < Totgrph::DigitCount; ++d) chart.SetPointValue(d, g.Counters[static_cast<std::size_t>(d)]);
+    chart.EndChartData(1);
+    for (short d = 0; d < Totgrph::DigitCount; ++d) chart.SetPointLabel(d, g.Labels[static_cast<std::size_t>(d)]);
+}
+
+}  // namespace
+
+TForm17::TForm17(QWidget* owner) : QDialog(owner) {
+    setWindowTitle("Totals Bar Graph");
+    setFixedSize(714, 428);
+    setFont(FontOf("System", 13));
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+
+    Chartfx1 = new TChartfx(this);
+    Chartfx1->setGeometry(40, 24, 601, 337);
+
+    Button1 = new QPushButton("C&ustomize", this);
+    Button1->setGeometry(8, 392, 89, 33);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
+    BitBtn1->setGeometry(616, 392, 89, 33);
+    // Neither button is a tab stop.
+    for (QPushButton* b : {Button1, BitBtn1}) {
+        b->setFont(FontOf("Arial", 13));
+        b->setFocusPolicy(Qt::ClickFocus);
+        b->setAutoDefault(false);
+    }
+
+    vcl::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TForm17::FormActivate() {
+    // For this showing only: the dialog needs a database to bound its field.
+    Button1->setEnabled(DatabaseExists());
+    FillChart(*Chartfx1, Totgrph::ComputeTotalsGraph());
+}
+
+void TForm17::Button1Click() {
+    vcl::ShowModalForm(this, Form12);
+    // However the dialog was closed; a failing write stops before the redraw.
+    Totgrph::SaveCumulativeDays();
+    FillChart(*Chartfx1, Totgrph::RecountTotalsGraph());
+}
+
+void TForm17::FormClose() { Totgrph::SaveCumulativeDays(); }
+
+void TForm17::FormKeyDown(QKeyEvent* event) {
+    if (vcl::IsHelpKey(event)) vcl::HelpJump("graph");
+}
+
+void TForm17::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous() || activated_) return;
+    activated_ = true;
+    vcl::Guard([this] { FormActivate(); });
+}
+
+void TForm17::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) activated_ = false;
+}
+
+void TForm17::keyPressEvent(QKeyEvent* event) {
+    // Keys a control left unhandled arrive here too; only keys the window
+    // itself received count, as the window does not preview its controls'.
+    QWidget* focused = focusWidget();
+    if (focused == nullptr || focused == this) vcl::Guard([&] { FormKeyDown(event); });
+    QDialog::keyPressEvent(event);
+}
+
+void TForm17::done(int result) {
+    // Every way of closing (close button, close box, Escape) saves N. A
+    // failing write is reported and the window still closes, so an
+    // unwritable settings file never keeps the user in it.
+    vcl::Guard([this] { FormClose(); });
+    QDialog::done(result);
+}
+
+void ShowTotalsBarGraph(QWidget* owner) { vcl::ShowModalForm(owner, Form17); }

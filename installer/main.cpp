@@ -1,0 +1,238 @@
+#include "installer/main.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "rtl/Errors.h"
+#include "vcl/Classes.h"
+#include "vcl/Guard.h"
+#include "win/Drive.h"
+#include "win/Host.h"
+#include "win/Kernel.h"
+
+// The picture is a resource of this library; a static library's resources
+// are registered by hand. (The macro works only outside a namespace.)
+static void InitSetupResources() { Q_INIT_RESOURCE(installer); }
+
+namespace setup {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+bool IsEnterKey(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+
+QFont Arial(int pixels) {
+    QFont f("Arial");
+    f.setPixelSize(pixels);
+    return f;
+}
+
+// The program's picture in 24-bit colour: its transparent parts take the
+// window's colour.
+QPixmap Picture(const QColor& background) {
+    InitSetupResources();
+    const QImage source(":/setup/dulo3.png");
+    QImage flat(source.size(), QImage::Format_RGB888);
+    flat.fill(background);
+    QPainter p(&flat);
+    p.drawImage(0, 0, source);
+    p.end();
+    return QPixmap::fromImage(flat);
+}
+
+void CopyAll(const std::vector<TCopyStep>& steps) {
+    for (const TCopyStep& c : steps) win::CopyFile(c.source, c.target, false);  // a failed copy is passed over
+}
+
+}  // namespace
+
+// ---- what the installation does ----
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return {};
+    std::string path = folder + "\\" + name;
+    return path.size() <= PathTextSize ? path : std::string();
+}
+
+std::vector<TCopyStep> ProgramCopies() {
+    std::vector<TCopyStep> steps;
+    for (const char* f : ProgramFiles) steps.push_back({f, JoinPath(win::InstallFolder, f)});
+    return steps;
+}
+
+std::vector<TCopyStep> ChartControlCopies(const std::string& systemFolder) {
+    std::string target = JoinPath(systemFolder, ChartControlFile);
+    if (target.empty()) return {};
+    return {{ChartControlFile, target}};
+}
+
+std::vector<std::string> MissingLibraries(const std::function<bool(const std::string&)>& present) {
+    std::vector<std::string> missing;
+    for (const char* lib : RuntimeLibraries) {
+        if (!present(lib)) missing.push_back(lib);
+    }
+    return missing;
+}
+
+std::vector<TCopyStep> LibraryCopies(const std::string& systemFolder, const std::vector<std::string>& missing) {
+    std::vector<TCopyStep> steps;
+    for (const std::string& lib : missing) {
+        std::string target = JoinPath(systemFolder, lib);
+        if (!target.empty()) steps.push_back({lib, target});
+    }
+    return steps;
+}
+
+std::vector<TResetStep> ResetSteps(const std::string& windowsFolder) {
+    // The product ini, and the sets configuration (one file for the dialog,
+    // the graph and this reset: "setscfg.ini" in the installation folder).
+    return {{windowsFolder, "dulo3.ini"}, {win::InstallFolder, "setscfg.ini"}};
+}
+
+void RegisterChartControl() {
+    const std::string path = JoinPath(win::GetSystemDirectory(PathTextSize), ChartControlFile);
+    if (path.empty()) return;
+    win::HMODULE control = win::LoadLibrary(path);
+    if (!control) return;
+    if (void* entry = win::GetProcAddress(control, "DllRegisterServer"))
+        reinterpret_cast<win::DllRegisterServerProc>(entry)();  // its result is not looked at
+    win::FreeLibrary(control);
+}
+
+void RunInstallation() {
+    const std::string source = win::GetCurrentDirectory(PathTextSize);
+    // A source folder too long for its text would send every later step to
+    // a cut path; stop before anything is made.
+    if (source.empty()) rtl::RaiseInOut(3);
+    win::ChDir("c:\\");
+    const bool reinstall = win::DirectoryExists("dulo3vrt");
+    if (!reinstall) win::MkDir("dulo3vrt");
+    win::ChDir(source);
+
+    CopyAll(ProgramCopies());
+    const std::string systemFolder = win::GetSystemDirectory(PathTextSize);
+    CopyAll(ChartControlCopies(systemFolder));
+
+    win::ChDir(systemFolder);
+    const auto missing = MissingLibraries([](const std::string& lib) { return win::FileExists(lib); });
+    win::ChDir(source);
+    CopyAll(LibraryCopies(systemFolder, missing));
+
+    if (reinstall) {
+        for (const TResetStep& r : ResetSteps(win::GetWindowsDirectory(PathTextSize))) {
+            win::ChDir(r.folder);
+            if (win::FileExists(r.name)) win::DeleteFile(r.name);  // a failed delete is passed over
+        }
+    }
+    win::ChDir(systemFolder);
+    RegisterChartControl();
+    if (reinstall) win::ChDir(source);
+}
+
+// ---- the window ----
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle("Dulo 3 Setup");
+    resize(814, 561);
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    setFont(font);
+    const QPixmap picture = Picture(palette().color(QPalette::Window));
+    setWindowIcon(QIcon(picture));
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    Image1 = new QLabel(client);
+    Image1->setGeometry(8, 8, 105, 105);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(picture);
+
+    auto label = [client](const char* text, int left, int top, const QFont* f) {
+        auto* l = new QLabel(text, client);
+        if (f) l->setFont(*f);
+        l->adjustSize();
+        l->move(left, top);
+        return l;
+    };
+    const QFont large = Arial(64);
+    Label1 = label("Dulo 3", 301, 24, &large);
+    Label2 = label("Installation", 249, 112, &large);
+    Label3 = label("Please close all other running programs before continuing with this installation", 222, 192,
+                   nullptr);
+
+    Memo1 = new QPlainTextEdit(client);
+    Memo1->setGeometry(75, 216, 657, 241);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    Memo1->setFont(Arial(13));
+    QPalette memoColours = Memo1->palette();
+    memoColours.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(memoColours);
+    Memo1->installEventFilter(this);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Abort", client);
+    BitBtn1->setGeometry(8, 464, 75, 49);
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "Start", client);
+    BitBtn2->setGeometry(728, 464, 75, 49);
+    // A focused button takes Enter; elsewhere Enter presses "Start".
+    BitBtn1->setAutoDefault(true);
+    BitBtn2->setAutoDefault(true);
+    BitBtn2->setDefault(true);
+    setTabOrder(BitBtn1, BitBtn2);
+    BitBtn1->setFocus();  // the first control in the tab order
+
+    vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    vcl::Connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+
+    vcl::Guard([this] { FormCreate(); });
+}
+
+void TForm1::FormCreate() {
+    QStringList lines;
+    for (const std::string& line : vcl::LoadStringsFromFile(ReadmeFile)) lines << QString::fromLatin1(line.c_str());
+    Memo1->setPlainText(lines.join('\n'));
+}
+
+void TForm1::BitBtn1Click() { close(); }
+
+void TForm1::BitBtn2Click() {
+    BitBtn2->setEnabled(false);  // never enabled again
+    RunInstallation();
+    win::ShowMessage("Dulo 3 installation complete!");
+    close();
+}
+
+void TForm1::PressDefaultButton() {
+    if (BitBtn2->isEnabled()) BitBtn2->click();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (IsEnterKey(event)) {
+        PressDefaultButton();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The memo does not take Enter: it goes to the window's default button.
+    if (watched == Memo1 && event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event))) {
+        PressDefaultButton();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace setup

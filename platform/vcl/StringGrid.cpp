@@ -1,0 +1,122 @@
+#include "vcl/StringGrid.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace vcl {
+namespace {
+
+// Paints a cell as the class library does: its fill, its text two pixels in
+// from the left, and the grid line along its right and bottom edges.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const int line = grid_->GridLineWidth();
+        const bool fixed = index.column() < grid_->FixedCols() || index.row() < grid_->FixedRows();
+        const QRect cell = option.rect.adjusted(0, 0, -line, -line);
+        painter->save();
+        painter->fillRect(option.rect, QColor(Qt::darkGray));
+        painter->fillRect(cell, fixed ? grid_->FixedColor() : QColor(Qt::white));
+        painter->setFont(option.font);
+        painter->setPen(QColor(Qt::black));
+        painter->drawText(cell.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+
+private:
+    TStringGrid* grid_;
+};
+
+}  // namespace
+
+TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
+    : QTableWidget(rowCount, colCount, parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setShowGrid(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new CellDelegate(this));
+    ApplySizes();
+}
+
+void TStringGrid::SetFixed(int cols, int rows) {
+    fixedCols_ = cols;
+    fixedRows_ = rows;
+    viewport()->update();
+}
+
+void TStringGrid::SetFixedColor(const QColor& color) {
+    fixedColor_ = color;
+    viewport()->update();
+}
+
+void TStringGrid::SetDefaultColWidth(int width) {
+    colWidth_ = width;
+    ApplySizes();
+}
+
+void TStringGrid::SetDefaultRowHeight(int height) {
+    rowHeight_ = height;
+    ApplySizes();
+}
+
+void TStringGrid::SetGridLineWidth(int width) {
+    lineWidth_ = width;
+    ApplySizes();
+}
+
+void TStringGrid::ApplySizes() {
+    // Each section holds its cell and the line after it.
+    for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, colWidth_ + lineWidth_);
+    for (int r = 0; r < rowCount(); ++r) setRowHeight(r, rowHeight_ + lineWidth_);
+}
+
+std::string TStringGrid::Cell(int col, int row) const {
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text().toLatin1().toStdString() : std::string();
+}
+
+void TStringGrid::SetCell(int col, int row, const std::string& text) {
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        it->setFlags(Qt::ItemIsEnabled);
+        setItem(row, col, it);
+    }
+    it->setText(QString::fromLatin1(text.c_str()));
+}
+
+void TStringGrid::SetCells(const TGridCells& cells) {
+    for (int r = 0; r < rowCount() && r < int(cells.size()); ++r)
+        for (int c = 0; c < columnCount() && c < int(cells[r].size()); ++c) SetCell(c, r, cells[r][c]);
+}
+
+void TStringGrid::ClearCells() { clearContents(); }
+
+void TStringGrid::FitToSize() {
+    if (columnCount() == 0 || rowCount() == 0) return;
+    colWidth_ = (width() - lineWidth_ * (columnCount() - 1)) / columnCount();
+    rowHeight_ = height() / rowCount() - lineWidth_;
+    ApplySizes();
+}
+
+void TStringGrid::SetDisplayOnly() {
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Disabled takes the mouse and the wheel away; the delegate paints the
+    // texts black all the same.
+    setEnabled(false);
+}
+
+}  // namespace vcl

@@ -1,0 +1,71 @@
+// The host's kernel services that the installer calls: the current
+// directory, folders, file tests, copy, delete, the Windows and system
+// folders, and loadable libraries.
+//
+// A path given to these calls is a Windows path on the virtual drive
+// ("c:\dulo3vrt\dulo3.exe"), a host path, or a name relative to the current
+// directory. Whatever lies inside the virtual drive is matched without regard
+// to letter case, part by part, as Windows matches it; outside the drive the
+// host's own rules hold.
+//
+// Every call that touches a file or folder goes past the fault hook of
+// rtl/Faults.h: an armed FailNth counts it, and FailOpen(name) makes it fail
+// for that name (as given, or as the host path it resolves to). A failing
+// test reads as "not there".
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace win {
+
+// The host path that a path of the program stands for. Drive paths are
+// mapped through MapPath; a relative or host path that falls inside the
+// drive gets its parts below the drive's root matched without regard to
+// case. The drive's root itself always exists, as "c:\" does. An empty
+// path stays empty: it names no file.
+std::string HostPath(const std::string& path);
+
+// ---- folders the host hands out ----
+// Each returns the folder's text when it fits a buffer of `size` characters
+// with its terminating null, and an empty text otherwise: the host's calls
+// then fill nothing, so a caller never works from a cut path.
+std::string GetCurrentDirectory(std::size_t size);
+// "c:\windows\system32" and "c:\windows"; the folders are made when missing.
+std::string GetSystemDirectory(std::size_t size);
+std::string GetWindowsDirectory(std::size_t size);
+
+// ---- checked like the run-time library's: failures raise EInOutError ----
+void ChDir(const std::string& dir);
+void MkDir(const std::string& dir);
+
+// ---- tests ----
+bool DirectoryExists(const std::string& dir);
+bool FileExists(const std::string& name);
+
+// ---- unchecked like the host's: the result tells whether it worked ----
+// Copies the file's bytes and its permission bits. The target is written in
+// full beside itself and then renamed into place, so it is never left half
+// written, and a program or library in use keeps running from the old copy.
+// Fails, leaving the target as it was, when the source cannot be read, the
+// target is read-only (no write permission bit, whoever runs the copy) or a
+// folder, or failIfExists is set and the target exists.
+bool CopyFile(const std::string& existing, const std::string& target, bool failIfExists);
+// Fails on a missing or read-only file, or a folder.
+bool DeleteFile(const std::string& name);
+
+// ---- loadable libraries ----
+using HMODULE = void*;
+using HRESULT = std::int32_t;
+inline constexpr HRESULT S_OK = 0;
+inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
+// The entry a self-registering module exports.
+using DllRegisterServerProc = HRESULT (*)();
+
+// Null when the file is missing or is no loadable module.
+HMODULE LoadLibrary(const std::string& path);
+// Null when the module does not export the name.
+void* GetProcAddress(HMODULE module, const char* name);
+bool FreeLibrary(HMODULE module);
+
+}  // namespace win

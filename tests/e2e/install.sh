@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Runs the real setup program from the payload folder in its own X display,
+# twice: a first installation into an empty virtual drive, then a
+# re-installation over it that resets the saved settings and keeps the
+# databases. Each run presses "Start" in the window and answers the
+# completion message, after which the program must end by itself.
+#   $1  the built dulo3 program (not used here)
+#   $2  this folder
+#   $3  the payload folder, laid out by the "payload" target
+set -uo pipefail
+
+payload=$(realpath "${3:?usage: install.sh DULO3 E2E_FOLDER PAYLOAD_FOLDER}")
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for tool in Xvfb openbox xdotool xprop cmp; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
+done
+for f in setup dulo3.exe dulo3.hlp dulo3.cnt cfx32.ocx readme.1st; do
+  [ -f "$payload/$f" ] || fail "no $f in $payload (build the payload target)"
+done
+
+tmp=$(mktemp -d /tmp/dulo3-install.XXXXXX)
+xvfb_pid="" wm_pid="" setup_pid=""
+cleanup() {
+  for pid in $setup_pid $wm_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null
+  done
+  for pid in $setup_pid $wm_pid $xvfb_pid; do
+    wait "$pid" 2>/dev/null
+  done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# wait_for SECONDS DESCRIPTION COMMAND...: polls until the command succeeds.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${seconds}s waiting for $what"
+    sleep 0.2
+  done
+}
+
+# ---- the display and a window manager in it ----
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+wait_for 30 "Xvfb to start" test -s "$tmp/display"
+export DISPLAY=":$(head -n1 "$tmp/display")"
+
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+wm_pid=$!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 30 "openbox to manage the display" wm_running
+
+# ---- an empty virtual drive: not even its root exists yet ----
+export DULO3_ROOT="$tmp/root"
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share"
+export XDG_RUNTIME_DIR="$tmp/run"
+export QT_QPA_PLATFORM=xcb
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+inst="$DULO3_ROOT/dulo3vrt"
+sys="$DULO3_ROOT/windows/system32"
+
+find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+setup_alive() { kill -0 "$setup_pid" 2>/dev/null || { cat "$tmp/setup.log" >&2; fail "setup ended early"; }; }
+window_shown() { setup_alive; win=$(find_window '^Dulo 3 Setup$'); [ -n "$win" ]; }
+box_shown() { box=$(find_window '^Dulo 3 Install$'); [ -n "$box" ]; }
+ended() { ! kill -0 "$setup_pid" 2>/dev/null; }
+
+# run_setup WHAT: starts setup in the payload folder, presses Start, answers
+# the completion message and waits for the program to end with status 0.
+run_setup() {
+  local what=$1 attempt deadline rc
+  (cd "$payload" && exec ./setup) >"$tmp/setup.log" 2>&1 &
+  setup_pid=$!
+  win="" box=""
+  wait_for 60 "the window \"Dulo 3 Setup\" ($what)" window_shown
+  timeout 20 xdotool windowactivate --sync "$win" || fail "cannot activate the setup window ($what)"
+
+  # "Start" is the 75 x 49 button at 728, 464 of the window.
+  for attempt in 1 2 3; do
+    xdotool mousemove --window "$win" 765 488 click 1
+    deadline=$((SECONDS + 15))
+    until box_shown || [ "$SECONDS" -ge "$deadline" ]; do setup_alive; sleep 0.2; done
+    [ -n "$box" ] && break
+  done
+  [ -n "$box" ] || fail "pressing Start showed no \"Dulo 3 Install\" message ($what)"
+
+  for attempt in 1 2 3; do
+    timeout 20 xdotool windowactivate --sync "$box" 2>/dev/null
+    xdotool key Return
+    deadline=$((SECONDS + 10))
+    until ended || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.2; done
+    ended && break
+  done
+  wait_for 30 "setup to end after its message ($what)" ended
+  wait "$setup_pid"
+  rc=$?
+  setup_pid=""
+  [ "$rc" -eq 0 ] || { cat "$tmp/setup.log" >&2; fail "setup ended with status $rc ($what)"; }
+}
+
+same() { cmp -s "$1" "$2" || fail "$2 is not a copy of $1"; }
+registered() {
+  grep -q "^InprocServer32=.*/windows/system32/cfx32.ocx" "$DULO3_ROOT/windows/cfx32.reg" 2>/dev/null ||
+    fail "the chart control's registration is not recorded"
+}
+
+# ---- first installation ----
+run_setup "first installation"
+for f in dulo3.exe dulo3.hlp dulo3.cnt; do same "$payload/$f" "$inst/$f"; done
+[ -x "$inst/dulo3.exe" ] || fail "the installed program is not executable"
+same "$payload/cfx32.ocx" "$sys/cfx32.ocx"
+registered
+for f in readme.1st setup; do
+  [ -e "$inst/$f" ] && fail "$f was copied into the installation folder"
+done
+
+# ---- re-installation over it ----
+printf '[Config]\r\nQCheck=1\r\n' >"$DULO3_ROOT/windows/dulo3.ini"
+printf '7\r\n' >"$inst/SetsCfg.ini"
+printf 'draws' >"$inst/daily.d3d"
+printf 'old help' >"$inst/dulo3.hlp"
+rm -f "$DULO3_ROOT/windows/cfx32.reg"
+
+run_setup "re-installation"
+same "$payload/dulo3.hlp" "$inst/dulo3.hlp"
+[ -e "$DULO3_ROOT/windows/dulo3.ini" ] && fail "the re-installation kept dulo3.ini"
+[ -e "$inst/SetsCfg.ini" ] && fail "the re-installation kept the sets configuration"
+[ "$(cat "$inst/daily.d3d")" = "draws" ] || fail "the re-installation changed a database"
+registered
+
+echo "PASS: installed into an empty drive and re-installed over it through the real window"
