@@ -1,10 +1,8 @@
 #include "entry/Win.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 #include "entry/Add.h"
@@ -15,18 +13,16 @@
 
 TForm7* Form7 = nullptr;
 
-TForm7::TForm7(QWidget* owner) : QDialog(owner) {
+TForm7::TForm7(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Winning Lotto Entries");
     setFixedSize(353, 266);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    CenterOnScreen();
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
     BitBtn1->setGeometry(256, 224, 89, 33);
     ListBox1 = new QListWidget(this);
     ListBox1->setGeometry(8, 8, 241, 244);
-    QFont listFont("Arial");
-    listFont.setPixelSize(13);
-    ListBox1->setFont(listFont);
+    ListBox1->setFont(vcl::PixelFont("Arial", 13));
     ListBox1->setStyleSheet("color: black;");
     ListBox1->setUniformItemSizes(true);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -48,25 +44,6 @@ void TForm7::FormActivate() {
 
 void TForm7::FormKeyDown(QKeyEvent* event) {
     if (vcl::IsHelpKey(event)) vcl::HelpJump("dis");
-}
-
-void TForm7::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
-    activated_ = true;
-    vcl::Guard([this] { FormActivate(); });
-}
-
-void TForm7::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) activated_ = false;
-}
-
-void TForm7::keyPressEvent(QKeyEvent* event) {
-    // Only the window itself answers F1, not the list or the button.
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
 }
 
 void ShowWinningEntries(QWidget* owner) {

@@ -1,12 +1,13 @@
 // "Winning Lotto Entries": the stored draws, newest first, read only.
 #pragma once
-#include <QDialog>
+
+#include "vcl/Form.h"
 
 class QKeyEvent;
 class QListWidget;
 class QPushButton;
 
-class TForm7 : public QDialog {
+class TForm7 : public vcl::TForm {
     Q_OBJECT
 public:
     explicit TForm7(QWidget* owner = nullptr);
@@ -15,16 +16,9 @@ public:
     QPushButton* BitBtn1;
 
     // Builds the list, as the update sub-menu does.
-    void FormActivate();
-    void FormKeyDown(QKeyEvent* event);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool activated_ = false;
+    void FormActivate() override;
+    // F1 on the window itself opens "dis".
+    void FormKeyDown(QKeyEvent* event) override;
 };
 
 // The open window, while it is shown.
