@@ -1,11 +1,9 @@
 #include "analysis/Freq.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 #include "rtl/Files.h"
@@ -24,10 +22,9 @@ constexpr const char* kChartFile = "frequent.txt";
 QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
 QFont CourierNew() {
-    QFont font("Courier New");
+    QFont font = vcl::PixelFont("Courier New", 13);  // 10 point
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPixelSize(13);  // 10 point
     return font;
 }
 
@@ -91,14 +88,13 @@ std::optional<std::vector<std::string>> BuildSkipTraceChart() {
 
 // ---- the window ----
 
-TForm8::TForm8(QWidget* owner) : QDialog(owner) {
+TForm8::TForm8(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Skip/Trace Chart");
     setFixedSize(569, 277);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    CenterOnScreen();
 
-    QFont arial("Arial");
+    QFont arial = vcl::PixelFont("Arial", 13);
     arial.setStyleHint(QFont::SansSerif);
-    arial.setPixelSize(13);
     Label1 = new QLabel("Skip/Trace Chart for the last 90 days: ", this);
     Label1->setFont(arial);
     Label1->setGeometry(8, 16, 400, 17);
@@ -131,6 +127,8 @@ TForm8::TForm8(QWidget* owner) : QDialog(owner) {
 }
 
 void TForm8::FormActivate() {
+    // The window itself holds the focus when it opens, so F1 answers at once.
+    setFocus(Qt::OtherFocusReason);
     const auto shown = BuildSkipTraceChart();
     if (!shown) return;
     QStringList text;
@@ -140,27 +138,6 @@ void TForm8::FormActivate() {
 
 void TForm8::FormKeyDown(QKeyEvent* event) {
     if (vcl::IsHelpKey(event)) vcl::HelpJump("freq");
-}
-
-void TForm8::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
-    activated_ = true;
-    // The window itself holds the focus when it opens, so F1 answers at once.
-    setFocus(Qt::OtherFocusReason);
-    vcl::Guard([this] { FormActivate(); });
-}
-
-void TForm8::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) activated_ = false;
-}
-
-void TForm8::keyPressEvent(QKeyEvent* event) {
-    // Only the window itself answers F1, not the chart or the button.
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
 }
 
 void ShowSkipTraceChart(QWidget* owner) { vcl::ShowModalForm(owner, Form8); }

@@ -2,7 +2,6 @@
 // a cell per draw, "^" where the draw lacked the digit. The chart is
 // written to "frequent.txt" and shown from there.
 #pragma once
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "store/Draws.h"
+#include "vcl/Form.h"
 
 class QKeyEvent;
 class QLabel;
@@ -36,7 +36,7 @@ std::optional<std::vector<std::string>> BuildSkipTraceChart();
 
 // ---- the window ----
 
-class TForm8 : public QDialog {
+class TForm8 : public vcl::TForm {
     Q_OBJECT
 public:
     explicit TForm8(QWidget* owner = nullptr);
@@ -46,16 +46,9 @@ public:
     QPlainTextEdit* Memo2;  // the row heads
     QPushButton* BitBtn1;
 
-    void FormActivate();
-    void FormKeyDown(QKeyEvent* event);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool activated_ = false;
+    void FormActivate() override;
+    // Only the window itself answers F1, not the chart or the button.
+    void FormKeyDown(QKeyEvent* event) override;
 };
 
 // The open window, while it is shown.

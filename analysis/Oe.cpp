@@ -1,28 +1,18 @@
 #include "analysis/Oe.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 #include "rtl/FixedFormat.h"
 #include "rtl/SysUtils.h"
 #include "store/Draws.h"
 #include "vcl/Forms.h"
-#include "vcl/Guard.h"
-#include "vcl/Help.h"
 
 TForm16* Form16 = nullptr;
 
 namespace {
 
-// A value label holds at most six characters.
-std::string LabelText(std::string text) { return text.size() > 6 ? text.substr(0, 6) : text; }
-
 std::string Fixed(float value, int width, int decimals) {
-    return LabelText(rtl::StrFixed(value, width, decimals));
+    return ValueLabelText(rtl::StrFixed(value, width, decimals));
 }
 
 // The shares are kept as 4-byte floats.
@@ -58,8 +48,8 @@ std::optional<TOddEvenCounts> CountOddEven() {
 
 TOddEvenTexts OddEvenTexts(const TOddEvenCounts& c) {
     TOddEvenTexts t;
-    t.OddCount = LabelText(rtl::IntToStr(c.Odd));
-    t.EvenCount = LabelText(rtl::IntToStr(c.Even));
+    t.OddCount = ValueLabelText(rtl::IntToStr(c.Odd));
+    t.EvenCount = ValueLabelText(rtl::IntToStr(c.Even));
     if (c.Draws > 0) {
         t.OddPct = Fixed(Share(c.Odd, 3 * c.Draws) * 100.0f, 5, 1);
         t.EvenPct = Fixed(Share(c.Even, 3 * c.Draws) * 100.0f, 5, 1);
@@ -78,10 +68,7 @@ int OddCountLeft(std::int32_t odd) {
     return 340;
 }
 
-TForm16::TForm16(QWidget* owner) : QDialog(owner) {
-    setWindowTitle("Odd / Even ");
-    setFixedSize(500, 221);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+TForm16::TForm16(QWidget* owner) : TDigitReport(owner, "Odd / Even ", {500, 221}, "oe") {
 
     Label17 = new QLabel("Odd", this);
     Label17->setGeometry(336, 16, 32, 18);
@@ -120,13 +107,7 @@ TForm16::TForm16(QWidget* owner) : QDialog(owner) {
         (*row.even)->setGeometry(kEvenLeft, top, 60, 18);
     }
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
-    BitBtn1->setGeometry(400, 180, 89, 33);
-    // The window keeps the focus, so F1 reaches it.
-    BitBtn1->setFocusPolicy(Qt::ClickFocus);
-    BitBtn1->setAutoDefault(false);
-
-    vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
+    AddCloseButton({400, 180, 89, 33});
 }
 
 void TForm16::FormActivate() {
@@ -144,28 +125,6 @@ void TForm16::FormActivate() {
     set(Label16, t.Even5Ratio);
     const int left = OddCountLeft(counts->Odd);
     Label2->setGeometry(left, Label2->y(), kSlashLeft - left, Label2->height());
-}
-
-void TForm16::FormKeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("oe");
-}
-
-void TForm16::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
-    activated_ = true;
-    vcl::Guard([this] { FormActivate(); });
-}
-
-void TForm16::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) activated_ = false;
-}
-
-void TForm16::keyPressEvent(QKeyEvent* event) {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
 }
 
 void ShowOddEvenRatio(QWidget* owner) { vcl::ShowModalForm(owner, Form16); }

@@ -1,13 +1,10 @@
 // "Odd / Even ": odd against even digits, over all draws and the last five.
 #pragma once
-#include <QDialog>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-class QKeyEvent;
-class QLabel;
-class QPushButton;
+#include "analysis/Totals.h"
 
 struct TOddEvenCounts {
     std::int32_t Draws = 0;  // records in the database
@@ -33,7 +30,7 @@ TOddEvenTexts OddEvenTexts(const TOddEvenCounts& counts);
 // Left edge of the odd count's label, so that its digits end before the "/".
 int OddCountLeft(std::int32_t odd);
 
-class TForm16 : public QDialog {
+class TForm16 : public TDigitReport {
     Q_OBJECT
 public:
     explicit TForm16(QWidget* owner = nullptr);
@@ -45,18 +42,8 @@ public:
     QLabel *Label5, *Label6, *Label7, *Label8;
     QLabel *Label9, *Label10, *Label11, *Label12;
     QLabel *Label13, *Label14, *Label15, *Label16;
-    QPushButton* BitBtn1;
 
-    void FormActivate();
-    void FormKeyDown(QKeyEvent* event);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool activated_ = false;
+    void FormActivate() override;
 };
 
 // The open window, while it is shown.

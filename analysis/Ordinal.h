@@ -1,15 +1,9 @@
 // "Ordinal Report": how often each digit was drawn first, second and third.
 #pragma once
-#include <QDialog>
 #include <array>
 #include <optional>
 
-#include "store/Draws.h"
-#include "vcl/StringGrid.h"
-
-class QKeyEvent;
-class QLabel;
-class QPushButton;
+#include "analysis/Totals.h"
 
 // The three records of "order.dat" (record p: how often each digit stood
 // in position p + 1). Empty when there is no database or no "order.dat".
@@ -19,26 +13,16 @@ std::optional<std::array<TDigitCounts, 3>> PositionCounts();
 // left, the count of digit d in position p + 1 at row d + 1, column p + 1.
 vcl::TGridCells OrdinalCells(const std::array<TDigitCounts, 3>& counts);
 
-class TForm10 : public QDialog {
+class TForm10 : public TDigitReport {
     Q_OBJECT
 public:
     explicit TForm10(QWidget* owner = nullptr);
 
     QLabel* Label1;
     vcl::TStringGrid* StringGrid1;
-    QPushButton* BitBtn1;
 
     void FormCreate();
-    void FormActivate();
-    void FormKeyDown(QKeyEvent* event);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool activated_ = false;
+    void FormActivate() override;
 };
 
 // The open window, while it is shown.

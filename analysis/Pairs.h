@@ -1,15 +1,9 @@
 // "Pairs Report": how often two digits were drawn together.
 #pragma once
-#include <QDialog>
 #include <array>
 #include <optional>
 
-#include "store/Draws.h"
-#include "vcl/StringGrid.h"
-
-class QKeyEvent;
-class QLabel;
-class QPushButton;
+#include "analysis/Totals.h"
 
 // The ten records of "pair.dat" (record r, field c: pairs of positions
 // holding r and c). Empty when there is no database; with a database,
@@ -21,7 +15,7 @@ std::optional<std::array<TDigitCounts, 10>> PairCounts();
 // of record r at row r + 1, column c + 1.
 vcl::TGridCells PairsCells(const std::array<TDigitCounts, 10>& counts);
 
-class TForm9 : public QDialog {
+class TForm9 : public TDigitReport {
     Q_OBJECT
 public:
     explicit TForm9(QWidget* owner = nullptr);
@@ -29,19 +23,9 @@ public:
     QLabel* Label1;
     QLabel* Label2;
     vcl::TStringGrid* StringGrid1;
-    QPushButton* BitBtn1;
 
     void FormCreate();
-    void FormActivate();
-    void FormKeyDown(QKeyEvent* event);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool activated_ = false;
+    void FormActivate() override;
 };
 
 // The open window, while it is shown.

@@ -1,12 +1,10 @@
 #include "analysis/Pick.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTextOption>
 
@@ -48,9 +46,8 @@ TDigitCounts SumLast(TDigitCountsFile& file, std::int64_t n, std::int64_t count)
 }
 
 QFont ArialFont(int pixels, bool bold) {
-    QFont font("Arial");
+    QFont font = vcl::PixelFont("Arial", pixels);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
@@ -130,10 +127,10 @@ std::optional<THotColdListing> HotColdListing(const std::string& daysText) {
 
 // ---- the window ----
 
-TForm18::TForm18(QWidget* owner) : QDialog(owner) {
+TForm18::TForm18(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Hot/Cold Numbers");
     setFixedSize(486, 245);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    CenterOnScreen();
 
     Label2 = MakeHeading("Hot", this, kRed);
     Label2->setGeometry(16, 8, 153, 44);
@@ -163,9 +160,10 @@ TForm18::TForm18(QWidget* owner) : QDialog(owner) {
 
     setTabOrder(Edit1, Button2);
     setTabOrder(Button2, BitBtn1);
-    for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Button2),
-                       static_cast<QWidget*>(BitBtn1)})
-        w->installEventFilter(this);
+    // F1 answers from each of the three controls as from the window.
+    AnswerKeys(Edit1, [this](QKeyEvent* e) { Edit1KeyDown(e); });
+    AnswerKeys(Button2, [this](QKeyEvent* e) { Button2KeyDown(e); });
+    AnswerKeys(BitBtn1, [this](QKeyEvent* e) { BitBtn1KeyDown(e); });
 
     vcl::Connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
@@ -187,6 +185,7 @@ void TForm18::ShowListing(const THotColdListing& listing) {
 }
 
 void TForm18::FormActivate() {
+    Edit1->setFocus(Qt::OtherFocusReason);
     const auto first = FirstHotColdListing();
     if (!first) return;
     Edit1->setText(Latin1(first->Days));
@@ -206,36 +205,5 @@ void TForm18::FormKeyDown(QKeyEvent* event) {
 void TForm18::Edit1KeyDown(QKeyEvent* event) { FormKeyDown(event); }
 void TForm18::Button2KeyDown(QKeyEvent* event) { FormKeyDown(event); }
 void TForm18::BitBtn1KeyDown(QKeyEvent* event) { FormKeyDown(event); }
-
-void TForm18::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
-    activated_ = true;
-    Edit1->setFocus(Qt::OtherFocusReason);
-    vcl::Guard([this] { FormActivate(); });
-}
-
-void TForm18::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) activated_ = false;
-}
-
-void TForm18::keyPressEvent(QKeyEvent* event) {
-    // Keys of the three controls reach here too once they pass them by;
-    // those were answered by the controls' own handlers.
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
-}
-
-bool TForm18::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == Edit1) vcl::Guard([&] { Edit1KeyDown(key); });
-        else if (watched == Button2) vcl::Guard([&] { Button2KeyDown(key); });
-        else if (watched == BitBtn1) vcl::Guard([&] { BitBtn1KeyDown(key); });
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 void ShowHotColdNumbers(QWidget* owner) { vcl::ShowModalForm(owner, Form18); }

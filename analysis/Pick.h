@@ -2,13 +2,13 @@
 // over the last records of "freq.dat", for a number of records the user
 // may choose.
 #pragma once
-#include <QDialog>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "store/Draws.h"
+#include "vcl/Form.h"
 
 class QKeyEvent;
 class QLabel;
@@ -49,7 +49,7 @@ std::optional<THotColdListing> HotColdListing(const std::string& daysText);
 
 // ---- the window ----
 
-class TForm18 : public QDialog {
+class TForm18 : public vcl::TForm {
     Q_OBJECT
 public:
     explicit TForm18(QWidget* owner = nullptr);
@@ -64,24 +64,17 @@ public:
     QLabel* Label4;
     QPushButton* BitBtn1;
 
-    void FormActivate();
+    void FormActivate() override;
     void Button2Click();
     void BitBtn1Click();
-    void FormKeyDown(QKeyEvent* event);
+    void FormKeyDown(QKeyEvent* event) override;
     void Edit1KeyDown(QKeyEvent* event);
     void Button2KeyDown(QKeyEvent* event);
     void BitBtn1KeyDown(QKeyEvent* event);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ShowListing(const THotColdListing& listing);
     void ClearBoxes();
-    bool activated_ = false;
 };
 
 // The open window, while it is shown.

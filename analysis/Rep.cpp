@@ -1,24 +1,14 @@
 #include "analysis/Rep.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 #include "rtl/FixedFormat.h"
 #include "rtl/Files.h"
 #include "vcl/Forms.h"
-#include "vcl/Guard.h"
-#include "vcl/Help.h"
 
 TForm15* Form15 = nullptr;
 
 namespace {
-
-// A value label holds at most six characters.
-std::string LabelText(std::string text) { return text.size() > 6 ? text.substr(0, 6) : text; }
 
 // The digits' row captions; the row of 2 has no trailing blank.
 constexpr std::array<const char*, 10> RowCaptions = {" 0: ", " 1: ", " 2:",  " 3: ", " 4: ",
@@ -41,15 +31,12 @@ std::array<std::string, 10> RepeatPercentTexts(const TDigitRatios& ratios) {
     std::array<std::string, 10> texts;
     for (int d = 0; d <= 9; ++d) {
         const float percent = ratios[d] * 100.0f;
-        texts[d] = LabelText(rtl::StrFixed(percent, 6, 2));
+        texts[d] = ValueLabelText(rtl::StrFixed(percent, 6, 2));
     }
     return texts;
 }
 
-TForm15::TForm15(QWidget* owner) : QDialog(owner) {
-    setWindowTitle("% Repeats");
-    setFixedSize(245, 289);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+TForm15::TForm15(QWidget* owner) : TDigitReport(owner, "% Repeats", {245, 289}, "pct") {
 
     Label21 = new QLabel("% of Repeats: ", this);
     Label21->setGeometry(24, 12, 160, 18);
@@ -67,13 +54,7 @@ TForm15::TForm15(QWidget* owner) : QDialog(owner) {
         (*values[d])->setGeometry(88, 40 + 20 * d, 80, 18);
     }
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
-    BitBtn1->setGeometry(144, 248, 89, 33);
-    // The window keeps the focus, so F1 reaches it.
-    BitBtn1->setFocusPolicy(Qt::ClickFocus);
-    BitBtn1->setAutoDefault(false);
-
-    vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
+    AddCloseButton({144, 248, 89, 33});
 }
 
 QLabel* TForm15::RowLabel(int d) const {
@@ -93,28 +74,6 @@ void TForm15::FormActivate() {
     if (!ratios) return;
     const auto texts = RepeatPercentTexts(*ratios);
     for (int d = 0; d <= 9; ++d) ValueLabel(d)->setText(QString::fromLatin1(texts[d].c_str()));
-}
-
-void TForm15::FormKeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("pct");
-}
-
-void TForm15::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
-    activated_ = true;
-    vcl::Guard([this] { FormActivate(); });
-}
-
-void TForm15::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) activated_ = false;
-}
-
-void TForm15::keyPressEvent(QKeyEvent* event) {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
 }
 
 void ShowPercentageRepeats(QWidget* owner) { vcl::ShowModalForm(owner, Form15); }

@@ -1,15 +1,10 @@
 // "% Repeats": how often each digit came up again in the next draw.
 #pragma once
-#include <QDialog>
 #include <array>
 #include <optional>
 #include <string>
 
-#include "store/Draws.h"
-
-class QKeyEvent;
-class QLabel;
-class QPushButton;
+#include "analysis/Totals.h"
 
 // The record of "repeat.dat": for each digit, the share of its appearances
 // followed by the same digit in the next draw. Empty when there is no
@@ -20,7 +15,7 @@ std::optional<TDigitRatios> RepeatRatios();
 // (" 12.50", "100.00").
 std::array<std::string, 10> RepeatPercentTexts(const TDigitRatios& ratios);
 
-class TForm15 : public QDialog {
+class TForm15 : public TDigitReport {
     Q_OBJECT
 public:
     explicit TForm15(QWidget* owner = nullptr);
@@ -31,22 +26,12 @@ public:
     // Their percentages, 0 to 9.
     QLabel *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19,
         *Label20;
-    QPushButton* BitBtn1;
 
     // The row label and the value label of digit d.
     QLabel* RowLabel(int d) const;
     QLabel* ValueLabel(int d) const;
 
-    void FormActivate();
-    void FormKeyDown(QKeyEvent* event);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool activated_ = false;
+    void FormActivate() override;
 };
 
 // The open window, while it is shown.

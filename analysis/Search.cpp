@@ -1,6 +1,5 @@
 #include "analysis/Search.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
@@ -10,7 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 
 #include "rtl/SysUtils.h"
@@ -26,12 +24,6 @@ TForm2* Form2 = nullptr;
 namespace {
 
 std::string Cut(std::string text, std::size_t n) { return text.size() > n ? text.substr(0, n) : text; }
-
-QFont ArialFont() {
-    QFont f("Arial");
-    f.setPixelSize(13);
-    return f;
-}
 
 }  // namespace
 
@@ -80,11 +72,11 @@ std::string EntriesCountText() {
     return Cut(rtl::IntToStr(count), 3);
 }
 
-TForm2::TForm2(QWidget* owner) : QDialog(owner) {
+TForm2::TForm2(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Search Database");
     setFixedSize(526, 425);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-    const QFont arial = ArialFont();
+    CenterOnScreen();
+    const QFont arial = vcl::PixelFont("Arial", 13);
     const QString black = "color: black;";
 
     // The digit fields come first in the tab order.
@@ -136,14 +128,14 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
     Button1->setGeometry(326, 88, 145, 33);
     Button1->setFocusPolicy(Qt::ClickFocus);
     Button1->setAutoDefault(false);
-    Button1->installEventFilter(this);
+    AnswerKeys(Button1, [this](QKeyEvent* e) { Button1KeyDown(e); });
 
     ListBox1 = new QListWidget(this);
     ListBox1->setGeometry(8, 184, 265, 228);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setSortingEnabled(false);
     ListBox1->setFocusPolicy(Qt::ClickFocus);
-    ListBox1->installEventFilter(this);
+    AnswerKeys(ListBox1, [this](QKeyEvent* e) { ListBox1KeyDown(e); });
 
     auto makePanel = [this](int left, int top, int width, int height) {
         auto* p = new QFrame(this);
@@ -214,52 +206,14 @@ void TForm2::Button1Click() {
     Label3->setText(QString::number(ListBox1->count()));
 }
 
-void TForm2::SpinEdit1KeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("sea");
-}
-void TForm2::SpinEdit2KeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("sea");
-}
-void TForm2::SpinEdit3KeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("sea");
-}
-void TForm2::Button1KeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("sea");
-}
-void TForm2::ListBox1KeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("sea");
-}
+// F1 answers from the fields, the button and the list as from the window.
 void TForm2::FormKeyDown(QKeyEvent* event) {
     if (vcl::IsHelpKey(event)) vcl::HelpJump("sea");
 }
-
-void TForm2::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
-    activated_ = true;
-    vcl::Guard([this] { FormActivate(); });
-}
-
-void TForm2::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) activated_ = false;
-}
-
-void TForm2::keyPressEvent(QKeyEvent* event) {
-    // Keys of a focused control reach here only when the control passes
-    // them on; the window answers only its own.
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
-}
-
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == Button1) vcl::Guard([&] { Button1KeyDown(key); });
-        if (watched == ListBox1) vcl::Guard([&] { ListBox1KeyDown(key); });
-    }
-    return QDialog::eventFilter(watched, event);
-}
+void TForm2::SpinEdit1KeyDown(QKeyEvent* event) { FormKeyDown(event); }
+void TForm2::SpinEdit2KeyDown(QKeyEvent* event) { FormKeyDown(event); }
+void TForm2::SpinEdit3KeyDown(QKeyEvent* event) { FormKeyDown(event); }
+void TForm2::Button1KeyDown(QKeyEvent* event) { FormKeyDown(event); }
+void TForm2::ListBox1KeyDown(QKeyEvent* event) { FormKeyDown(event); }
 
 void ShowSearchDatabase(QWidget* owner) { vcl::ShowModalForm(owner, Form2); }

@@ -1,12 +1,12 @@
 // "Search Database": the stored draws that fit a digit pattern, newest first.
 #pragma once
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "rtl/DateTime.h"
+#include "vcl/Form.h"
 
 class QButtonGroup;
 class QFrame;
@@ -100,7 +100,7 @@ std::vector<std::string> SearchDatabase(int kind, const TSearchDigits& values);
 // characters, or "0" without a database.
 std::string EntriesCountText();
 
-class TForm2 : public QDialog {
+class TForm2 : public vcl::TForm {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* owner = nullptr);
@@ -122,24 +122,17 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
 
-    void FormActivate();
+    void FormActivate() override;
     void Button1Click();
     void SpinEdit1KeyDown(QKeyEvent* event);
     void SpinEdit2KeyDown(QKeyEvent* event);
     void SpinEdit3KeyDown(QKeyEvent* event);
     void Button1KeyDown(QKeyEvent* event);
     void ListBox1KeyDown(QKeyEvent* event);
-    void FormKeyDown(QKeyEvent* event);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void FormKeyDown(QKeyEvent* event) override;
 
 private:
     QButtonGroup* group_;
-    bool activated_ = false;
 };
 
 // The open window, while it is shown.

@@ -1,10 +1,7 @@
 #include "analysis/Sets.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
 
@@ -108,12 +105,6 @@ private:
     TChartfx* chart_;
 };
 
-QFont SizedFont(const char* family, int pixels) {
-    QFont f(family);
-    f.setPixelSize(pixels);
-    return f;
-}
-
 }  // namespace
 
 TSetsDrawing FirstSetsDrawing(TSetsLabels& labels) {
@@ -148,11 +139,11 @@ TSetsDrawing SavedSetsDrawing(TSetsLabels& labels) {
 
 // ---- TForm19 ----
 
-TForm19::TForm19(QWidget* owner) : QDialog(owner) {
+TForm19::TForm19(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Graph Sets");
     setFixedSize(643, 411);
-    setFont(SizedFont("System", 13));
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    setFont(vcl::PixelFont("System", 13));
+    CenterOnScreen();
 
     Chartfx1 = new TChartfx(this);
     Chartfx1->setGeometry(96, 48, 433, 297);
@@ -166,7 +157,7 @@ TForm19::TForm19(QWidget* owner) : QDialog(owner) {
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
     BitBtn1->setGeometry(552, 376, 89, 33);
     for (QPushButton* b : {Button1, BitBtn1}) {
-        b->setFont(SizedFont("Arial", 13));
+        b->setFont(vcl::PixelFont("Arial", 13));
         b->setFocusPolicy(Qt::ClickFocus);  // no tab stop
         b->setAutoDefault(false);
     }
@@ -208,26 +199,6 @@ void TForm19::Button1Click() {
 
 void TForm19::FormKeyDown(QKeyEvent* event) {
     if (vcl::IsHelpKey(event)) vcl::HelpJump("Sets");
-}
-
-void TForm19::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
-    activated_ = true;
-    vcl::Guard([this] { FormActivate(); });
-}
-
-void TForm19::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) activated_ = false;
-}
-
-void TForm19::keyPressEvent(QKeyEvent* event) {
-    // Only while the window itself has the focus; keys its controls leave
-    // unused arrive here too and are not answered.
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
 }
 
 void ShowSetsGraph(QWidget* owner) { vcl::ShowModalForm(owner, Form19); }

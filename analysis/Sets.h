@@ -3,7 +3,7 @@
 // last N draws of the current database. Without a sets configuration file
 // the sets are the fixed pairs 0-1 to 8-9 over the last seven draws.
 #pragma once
-#include <QDialog>
+#include "vcl/Form.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -62,7 +62,7 @@ TSetsDrawing FirstSetsDrawing(TSetsLabels& labels);
 // and the fixed pairs are never used.
 TSetsDrawing SavedSetsDrawing(TSetsLabels& labels);
 
-class TForm19 : public QDialog {
+class TForm19 : public vcl::TForm {
     Q_OBJECT
 public:
     explicit TForm19(QWidget* owner = nullptr);
@@ -75,18 +75,12 @@ public:
     // "Customize" tests it when the dialog has closed and clears it.
     int Tag = 0;
 
-    void FormActivate();
+    void FormActivate() override;
     void Button1Click();
-    void FormKeyDown(QKeyEvent* event);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void FormKeyDown(QKeyEvent* event) override;
 
 private:
     void FillChart(const TSetsDrawing& drawing);
-    bool activated_ = false;
 };
 
 // The open window, while it is shown.

@@ -1,10 +1,8 @@
 #include "analysis/Totals.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 #include "rtl/SysUtils.h"
@@ -13,6 +11,55 @@
 #include "vcl/Help.h"
 
 TForm6* Form6 = nullptr;
+
+// ---- shared by the digit reports ----
+
+void ReadCountRecords(const char* name, std::span<TDigitCounts> records) {
+    TDigitCountsFile file;
+    file.Assign(name);
+    file.Reset();
+    for (TDigitCounts& rec : records) file.Read(rec);
+    file.Close();
+}
+
+std::string ValueLabelText(const std::string& text) { return text.size() > 6 ? text.substr(0, 6) : text; }
+
+TDigitReport::TDigitReport(QWidget* owner, const char* caption, QSize size, const char* helpKeyword)
+    : vcl::TForm(owner), helpKeyword_(helpKeyword) {
+    setWindowTitle(caption);
+    setFixedSize(size);
+    CenterOnScreen();
+}
+
+void TDigitReport::AddCloseButton(const QRect& geometry) {
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
+    BitBtn1->setGeometry(geometry);
+    // The window keeps the focus, so F1 reaches it.
+    BitBtn1->setFocusPolicy(Qt::ClickFocus);
+    BitBtn1->setAutoDefault(false);
+    vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+vcl::TStringGrid* TDigitReport::AddGrid(int cols, int rows, const QRect& geometry, int fixedCols,
+                                        int fixedRows) {
+    auto* grid = new vcl::TStringGrid(cols, rows, this);
+    grid->setGeometry(geometry);
+    QFont cells("Arial");
+    cells.setPointSize(8);
+    grid->setFont(cells);
+    grid->SetGridLineWidth(2);
+    grid->SetFixed(fixedCols, fixedRows);
+    grid->SetDisplayOnly();
+    return grid;
+}
+
+void TDigitReport::BitBtn1Click() { close(); }
+
+void TDigitReport::FormKeyDown(QKeyEvent* event) {
+    if (vcl::IsHelpKey(event)) vcl::HelpJump(helpKeyword_);
+}
+
+// ---- the totals ----
 
 std::optional<TDigitCounts> DigitTotals() {
     if (!DatabaseExists()) return std::nullopt;
@@ -38,11 +85,7 @@ vcl::TGridCells TotalsCells(const TDigitCounts& counts) {
     return cells;
 }
 
-TForm6::TForm6(QWidget* owner) : QDialog(owner) {
-    setWindowTitle("Totals Report");
-    setFixedSize(607, 139);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-
+TForm6::TForm6(QWidget* owner) : TDigitReport(owner, "Totals Report", {607, 139}, "tot") {
     Label1 = new QLabel("Lottery Numbers: ", this);
     QFont title("Arial");
     title.setPointSize(12);
@@ -58,51 +101,13 @@ TForm6::TForm6(QWidget* owner) : QDialog(owner) {
     Label2->setWordWrap(true);
     Label2->setGeometry(16, 66, 96, 26);
 
-    StringGrid1 = new vcl::TStringGrid(10, 2, this);
-    StringGrid1->setGeometry(120, 40, 473, 53);
-    QFont cells("Arial");
-    cells.setPointSize(8);
-    StringGrid1->setFont(cells);
-    StringGrid1->SetGridLineWidth(2);
-    StringGrid1->SetFixed(0, 1);
-    StringGrid1->SetDisplayOnly();
-
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
-    BitBtn1->setGeometry(504, 100, 89, 33);
-    // The window keeps the focus, so F1 reaches it.
-    BitBtn1->setFocusPolicy(Qt::ClickFocus);
-    BitBtn1->setAutoDefault(false);
-
-    vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    StringGrid1 = AddGrid(10, 2, {120, 40, 473, 53}, 0, 1);
+    AddCloseButton({504, 100, 89, 33});
 }
 
 void TForm6::FormActivate() {
     StringGrid1->FitToSize();
     if (const auto counts = DigitTotals()) StringGrid1->SetCells(TotalsCells(*counts));
-}
-
-void TForm6::BitBtn1Click() { close(); }
-
-void TForm6::FormKeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("tot");
-}
-
-void TForm6::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
-    activated_ = true;
-    vcl::Guard([this] { FormActivate(); });
-}
-
-void TForm6::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) activated_ = false;
-}
-
-void TForm6::keyPressEvent(QKeyEvent* event) {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
 }
 
 void ShowTotalsReport(QWidget* owner) { vcl::ShowModalForm(owner, Form6); }

@@ -2,21 +2,16 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
-#include <exception>
 
 #include "analysis/Chartfx.h"
 #include "analysis/cumcfg.h"
-#include "rtl/SysUtils.h"
 #include "store/Draws.h"
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 #include "win/Host.h"
-#include "win/IniFiles.h"
 
 namespace {
 // The chart control needs COM before any window exists; the result does not
@@ -34,31 +29,12 @@ std::int32_t CumulativeDays = 0;
 std::int32_t LastIndex = 0;
 bool DatabaseRead = false;
 
-void LoadCumulativeDays() {
-    try {
-        const win::TIniFile ini(IniFileName);
-        CumulativeDays = ini.ReadInteger(IniSection, IniKey, LastIndex + 1);
-    } catch (const std::exception&) {
-        // Reading the settings never reports an error: N stays as it was.
-    }
-}
+void LoadCumulativeDays() { bars::LoadDays(CumulativeDays, IniKey, LastIndex); }
 
-void SaveCumulativeDays() {
-    if (!DatabaseRead) return;
-    win::TIniFile ini(IniFileName);
-    ini.WriteInteger(IniSection, IniKey, CumulativeDays);
-}
+void SaveCumulativeDays() { bars::SaveDays(CumulativeDays, IniKey, DatabaseRead); }
 
 TTotalsGraph MakeTotalsGraph(const std::array<std::int32_t, DigitCount>& counters, std::int32_t draws) {
-    TTotalsGraph g;
-    g.Counters = counters;
-    g.Draws = draws;
-    std::int32_t largest = 0;
-    for (std::int32_t c : counters) largest = std::max(largest, c);
-    g.AxisLimit = static_cast<double>(largest) + 3;
-    g.Title = "Cumulative Totals for Past " + rtl::IntToStr(draws) + " Draws";
-    for (int d = 0; d < DigitCount; ++d) g.Labels[static_cast<std::size_t>(d)] = rtl::IntToStr(d);
-    return g;
+    return bars::MakeGraph(counters, draws, "Cumulative Totals for Past ");
 }
 
 namespace {
@@ -131,33 +107,11 @@ TTotalsGraph RecountTotalsGraph() {
 
 // ---- TForm17 ----
 
-namespace {
-
-QFont FontOf(const char* family, int pixels) {
-    QFont f(family);
-    f.setPixelSize(pixels);
-    return f;
-}
-
-// One drawing, in the order the chart control expects.
-void FillChart(TChartfx& chart, const Totgrph::TTotalsGraph& g) {
-    chart.SetAxisLimit(1, g.AxisLimit);
-    chart.BeginChartData(1, 1, Totgrph::DigitCount);
-    chart.SetChartTitleText(TChartfx::TopTitle, g.Title);
-    chart.SetDecimals(0);
-    chart.SetThisSerie(0);
-    for (short d = 0; d < Totgrph::DigitCount; ++d) chart.SetPointValue(d, g.Counters[static_cast<std::size_t>(d)]);
-    chart.EndChartData(1);
-    for (short d = 0; d < Totgrph::DigitCount; ++d) chart.SetPointLabel(d, g.Labels[static_cast<std::size_t>(d)]);
-}
-
-}  // namespace
-
-TForm17::TForm17(QWidget* owner) : QDialog(owner) {
+TForm17::TForm17(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Totals Bar Graph");
     setFixedSize(714, 428);
-    setFont(FontOf("System", 13));
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    setFont(vcl::PixelFont("System", 13));
+    CenterOnScreen();
 
     Chartfx1 = new TChartfx(this);
     Chartfx1->setGeometry(40, 24, 601, 337);
@@ -168,7 +122,7 @@ TForm17::TForm17(QWidget* owner) : QDialog(owner) {
     BitBtn1->setGeometry(616, 392, 89, 33);
     // Neither button is a tab stop.
     for (QPushButton* b : {Button1, BitBtn1}) {
-        b->setFont(FontOf("Arial", 13));
+        b->setFont(vcl::PixelFont("Arial", 13));
         b->setFocusPolicy(Qt::ClickFocus);
         b->setAutoDefault(false);
     }
@@ -180,40 +134,20 @@ TForm17::TForm17(QWidget* owner) : QDialog(owner) {
 void TForm17::FormActivate() {
     // For this showing only: the dialog needs a database to bound its field.
     Button1->setEnabled(DatabaseExists());
-    FillChart(*Chartfx1, Totgrph::ComputeTotalsGraph());
+    bars::FillChart(*Chartfx1, Totgrph::ComputeTotalsGraph());
 }
 
 void TForm17::Button1Click() {
     vcl::ShowModalForm(this, Form12);
     // However the dialog was closed; a failing write stops before the redraw.
     Totgrph::SaveCumulativeDays();
-    FillChart(*Chartfx1, Totgrph::RecountTotalsGraph());
+    bars::FillChart(*Chartfx1, Totgrph::RecountTotalsGraph());
 }
 
 void TForm17::FormClose() { Totgrph::SaveCumulativeDays(); }
 
 void TForm17::FormKeyDown(QKeyEvent* event) {
     if (vcl::IsHelpKey(event)) vcl::HelpJump("graph");
-}
-
-void TForm17::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
-    activated_ = true;
-    vcl::Guard([this] { FormActivate(); });
-}
-
-void TForm17::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) activated_ = false;
-}
-
-void TForm17::keyPressEvent(QKeyEvent* event) {
-    // Keys a control left unhandled arrive here too; only keys the window
-    // itself received count, as the window does not preview its controls'.
-    QWidget* focused = focusWidget();
-    if (focused == nullptr || focused == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
 }
 
 void TForm17::done(int result) {

@@ -3,10 +3,11 @@
 // ten bars. N is the setting "Cumulative Days", changed through
 // "C&ustomize" and saved whenever the window closes.
 #pragma once
-#include <QDialog>
 #include <array>
 #include <cstdint>
-#include <string>
+
+#include "analysis/sums.h"
+#include "vcl/Form.h"
 
 class QKeyEvent;
 class QPushButton;
@@ -18,37 +19,22 @@ namespace Totgrph {
 
 inline constexpr int DigitCount = 10;
 
-// Kept for the whole run and shared with the settings dialog; both 0 at
-// start.
-// N, the number of most recent draws analysed.
+// The graph's own state, kept as the sums graph keeps its own: N,
+// the last record index and whether a database was read.
 extern std::int32_t CumulativeDays;
-// Index of the database's last record (draws - 1), set whenever the graph
-// opens the database; the dialog's bound.
 extern std::int32_t LastIndex;
-// Whether the graph has opened a database in this run. Until then the
-// values above are only the start-up zeros, and the stored setting is not
-// overwritten with them.
 extern bool DatabaseRead;
 
-inline constexpr const char* IniFileName = "dulo3.ini";
-inline constexpr const char* IniSection = "Config";
+inline constexpr const char* IniFileName = bars::IniFileName;
+inline constexpr const char* IniSection = bars::IniSection;
 inline constexpr const char* IniKey = "Cumulative Days";
 
-// CumulativeDays from the key, LastIndex + 1 when the key is missing or not
-// a whole number. A failing read leaves it unchanged, unreported.
+// bars::LoadDays / bars::SaveDays for CumulativeDays.
 void LoadCumulativeDays();
-// Writes CumulativeDays to the key; raises the ini write error. Writes
-// nothing while no database has been read in this run.
 void SaveCumulativeDays();
 
-// What one drawing hands to the chart.
-struct TTotalsGraph {
-    std::array<std::int32_t, DigitCount> Counters{};  // counter d: times digit d was drawn
-    std::int32_t Draws = 0;                           // N, as the title shows it
-    double AxisLimit = 3;                             // the largest counter + 3
-    std::string Title;
-    std::array<std::string, DigitCount> Labels;  // "0" to "9"
-};
+// Counter d: times digit d was drawn; labels "0" to "9".
+using TTotalsGraph = bars::TGraph<DigitCount>;
 
 // The chart's content for the given counters and N.
 TTotalsGraph MakeTotalsGraph(const std::array<std::int32_t, DigitCount>& counters, std::int32_t draws);
@@ -67,7 +53,7 @@ TTotalsGraph RecountTotalsGraph();
 
 // ---- the window ----
 
-class TForm17 : public QDialog {
+class TForm17 : public vcl::TForm {
     Q_OBJECT
 public:
     explicit TForm17(QWidget* owner = nullptr);
@@ -76,19 +62,13 @@ public:
     QPushButton* Button1;  // "C&ustomize"
     QPushButton* BitBtn1;  // close
 
-    void FormActivate();
+    void FormActivate() override;
     void Button1Click();
     void FormClose();
-    void FormKeyDown(QKeyEvent* event);
+    void FormKeyDown(QKeyEvent* event) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
-
-private:
-    bool activated_ = false;
 };
 
 // The open window, while it is shown.

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
@@ -12,10 +11,10 @@
 
 TAboutBox* AboutBox = nullptr;
 
-TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
+TAboutBox::TAboutBox(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("About");
     setFixedSize(298, 213);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    CenterOnScreen();
 
     // A raised outer and a lowered inner bevel, two pixels each.
     Panel1 = new QFrame(this);

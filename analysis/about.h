@@ -1,6 +1,6 @@
 // The about box: the product picture and name, and an OK button.
 #pragma once
-#include <QDialog>
+#include "vcl/Form.h"
 
 class QFrame;
 class QLabel;
@@ -9,7 +9,7 @@ class QPushButton;
 // Where the product picture lies among the program's resources.
 inline constexpr const char* ProgramIconResource = ":/about.jpg";
 
-class TAboutBox : public QDialog {
+class TAboutBox : public vcl::TForm {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* owner = nullptr);

@@ -1,13 +1,12 @@
 #include "analysis/computer.h"
 
-#include <QApplication>
+#include <QShowEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTextOption>
 
@@ -69,9 +68,8 @@ std::vector<std::string> ReadLines(const std::string& name) {
 }
 
 QFont Arial(int pixels) {
-    QFont font("Arial");
+    QFont font = vcl::PixelFont("Arial", pixels);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
     return font;
 }
 
@@ -132,10 +130,10 @@ void PrintComputerChoices(vcl::TPrinter& printer, const TChoiceLines& boxes,
 
 // ---- the window ----
 
-TForm11::TForm11(QWidget* owner) : QDialog(owner) {
+TForm11::TForm11(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Computer Choices");
     setFixedSize(613, 314);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    CenterOnScreen();
 
     QFont heading = Arial(11);  // 8 point
     heading.setBold(true);
@@ -176,7 +174,7 @@ TForm11::TForm11(QWidget* owner) : QDialog(owner) {
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
     BitBtn1->setGeometry(504, 248, 89, 33);
     BitBtn1->setAutoDefault(false);
-    BitBtn1->installEventFilter(this);
+    AnswerKeys(BitBtn1, [this](QKeyEvent* event) { BitBtn1KeyDown(event); });
     setTabOrder(BitBtn1, BitBtn2);
 
     PrintDialog1.Copies = 1;
@@ -220,22 +218,8 @@ void TForm11::BitBtn1KeyDown(QKeyEvent* event) {
 }
 
 void TForm11::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    vcl::TForm::showEvent(event);
     if (!event->spontaneous()) BitBtn1->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm11::keyPressEvent(QKeyEvent* event) {
-    // The window answers only while it has the focus itself; a key on the
-    // Close button was answered by its own handler already.
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
-}
-
-bool TForm11::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == BitBtn1 && event->type() == QEvent::KeyPress)
-        vcl::Guard([&] { BitBtn1KeyDown(static_cast<QKeyEvent*>(event)); });
-    return QDialog::eventFilter(watched, event);
 }
 
 void ShowComputerChoices(QWidget* owner) { vcl::ShowModalForm(owner, Form11); }

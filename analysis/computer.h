@@ -1,11 +1,11 @@
 // "Computer Choices": the seven pick lists that the statistics rebuild
 // keeps, one box each, and their printout.
 #pragma once
-#include <QDialog>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "vcl/Form.h"
 #include "vcl/Printer.h"
 
 class QKeyEvent;
@@ -46,7 +46,7 @@ extern const char* const PrintoutNotice;
 
 // ---- the window ----
 
-class TForm11 : public QDialog {
+class TForm11 : public vcl::TForm {
     Q_OBJECT
 public:
     explicit TForm11(QWidget* owner = nullptr);
@@ -76,13 +76,12 @@ public:
 
     void FormCreate();
     void BitBtn2Click();
-    void FormKeyDown(QKeyEvent* event);
+    void FormKeyDown(QKeyEvent* event) override;
     void BitBtn1KeyDown(QKeyEvent* event);
 
 protected:
+    // Each showing starts with the focus on the Close button.
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetBox(int box, std::vector<std::string> lines);

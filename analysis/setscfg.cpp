@@ -1,13 +1,11 @@
 #include "analysis/setscfg.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <cstdint>
 
@@ -25,30 +23,24 @@ constexpr const char* kDigitNames[10] = {"Zero", "One", "Two",   "Three", "Four"
                                          "Five", "Six", "Seven", "Eight", "Nine"};
 constexpr int kGroupLeft[5] = {35, 123, 211, 299, 387};
 
-QFont ArialFont(int pixels) {
-    QFont f("Arial");
-    f.setPixelSize(pixels);
-    return f;
-}
-
 QString CheckBoxName(int k) { return QStringLiteral("CheckBox%1").arg(k); }
 
 }  // namespace
 
 std::string SetsConfigFile() { return win::MapPath(std::string(win::InstallFolder) + "\\setscfg.ini"); }
 
-TForm20::TForm20(QWidget* owner) : QDialog(owner) {
+TForm20::TForm20(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Sets Configuration");
     setFixedSize(495, 363);
-    setFont(ArialFont(13));
+    setFont(vcl::PixelFont("Arial", 13));
     QPalette black = palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         black.setColor(role, Qt::black);
     setPalette(black);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    CenterOnScreen();
 
     Label1 = new QLabel("Track Sets over past ", this);
-    Label1->setFont(ArialFont(21));
+    Label1->setFont(vcl::PixelFont("Arial", 21));
     Label1->move(93, 16);
     Label1->adjustSize();
 
@@ -60,7 +52,7 @@ TForm20::TForm20(QWidget* owner) : QDialog(owner) {
     SpinEdit1->SetValue(1);
 
     Label2 = new QLabel("draws", this);
-    Label2->setFont(ArialFont(21));
+    Label2->setFont(vcl::PixelFont("Arial", 21));
     Label2->move(357, 16);
     Label2->adjustSize();
 
@@ -136,11 +128,4 @@ void TForm20::Button1Click() {
 
 void TForm20::FormKeyDown(QKeyEvent* event) {
     if (vcl::IsHelpKey(event)) vcl::HelpJump("Sets");
-}
-
-void TForm20::keyPressEvent(QKeyEvent* event) {
-    // Only while the dialog itself has the focus, not one of its controls.
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
 }

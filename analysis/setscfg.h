@@ -6,8 +6,9 @@
 // "0" when the box is checked (the digit belongs to the set) and "1" when it
 // is not. Check box k stands for set (k - 1) / 10 + 1 and digit (k - 1) % 10.
 #pragma once
-#include <QDialog>
 #include <string>
+
+#include "vcl/Form.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -27,7 +28,7 @@ std::string SetsConfigFile();
 // Number of check boxes: five sets of ten digits.
 inline constexpr int SetsCheckBoxCount = 50;
 
-class TForm20 : public QDialog {
+class TForm20 : public vcl::TForm {
     Q_OBJECT
 public:
     explicit TForm20(QWidget* owner = nullptr);
@@ -50,8 +51,5 @@ public:
     void SaveConfig();
     void FormCreate();
     void Button1Click();
-    void FormKeyDown(QKeyEvent* event);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void FormKeyDown(QKeyEvent* event) override;
 };

@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
 #include <exception>
@@ -28,37 +26,59 @@ TForm4* Form4 = nullptr;
 
 // ---- without widgets ----
 
+namespace bars {
+
+void LoadDays(std::int32_t& days, const char* key, std::int32_t lastIndex) {
+    try {
+        const win::TIniFile ini(IniFileName);
+        days = ini.ReadInteger(IniSection, key, lastIndex + 1);
+    } catch (const std::exception&) {
+        // Reading the settings never reports an error: N stays as it was.
+    }
+}
+
+void SaveDays(std::int32_t days, const char* key, bool databaseRead) {
+    if (!databaseRead) return;
+    win::TIniFile ini(IniFileName);
+    ini.WriteInteger(IniSection, key, days);
+}
+
+std::string GraphTitle(const std::string& titleHead, std::int32_t draws) {
+    return titleHead + rtl::IntToStr(draws) + " Draws";
+}
+
+double AxisLimitOf(const std::int32_t* counters, std::size_t count) {
+    std::int32_t largest = 0;
+    for (std::size_t i = 0; i < count; ++i) largest = std::max(largest, counters[i]);
+    return static_cast<double>(largest) + 3;
+}
+
+void FillChart(TChartfx& chart, const std::int32_t* counters, const std::string* labels, short count,
+               double axisLimit, const std::string& title) {
+    chart.SetAxisLimit(1, axisLimit);
+    chart.BeginChartData(1, 1, count);
+    chart.SetChartTitleText(TChartfx::TopTitle, title);
+    chart.SetDecimals(0);
+    chart.SetThisSerie(0);
+    for (short i = 0; i < count; ++i) chart.SetPointValue(i, counters[i]);
+    chart.EndChartData(1);
+    for (short i = 0; i < count; ++i) chart.SetPointLabel(i, labels[i]);
+}
+
+}  // namespace bars
+
 namespace sums {
 
 std::int32_t SumAnalysisDays = 0;
 std::int32_t LastIndex = 0;
 bool DatabaseRead = false;
 
-void LoadSumAnalysisDays() {
-    try {
-        const win::TIniFile ini(IniFileName);
-        SumAnalysisDays = ini.ReadInteger(IniSection, IniKey, LastIndex + 1);
-    } catch (const std::exception&) {
-        // Reading the settings never reports an error: N stays as it was.
-    }
-}
+void LoadSumAnalysisDays() { bars::LoadDays(SumAnalysisDays, IniKey, LastIndex); }
 
-void SaveSumAnalysisDays() {
-    if (!DatabaseRead) return;
-    win::TIniFile ini(IniFileName);
-    ini.WriteInteger(IniSection, IniKey, SumAnalysisDays);
-}
+void SaveSumAnalysisDays() { bars::SaveDays(SumAnalysisDays, IniKey, DatabaseRead); }
 
 TSumsGraph MakeSumsGraph(const std::array<std::int32_t, SumCount>& counters, std::int32_t draws) {
-    TSumsGraph g;
-    g.Counters = counters;
-    g.Draws = draws;
-    std::int32_t largest = 0;
-    for (std::int32_t c : counters) largest = std::max(largest, c);
-    g.AxisLimit = static_cast<double>(largest) + 3;
-    g.Title = "Sums Analysis for Past " + rtl::IntToStr(draws) + " Draws";
-    for (int s = 0; s < SumCount; ++s) g.Labels[static_cast<std::size_t>(s)] = rtl::IntToStr(s);
-    return g;
+    return bars::MakeGraph(counters, draws, "Sums Analysis for Past ");
 }
 
 TSumsGraph ComputeSumsGraph() {
@@ -89,43 +109,21 @@ TSumsGraph ComputeSumsGraph() {
 
 // ---- TForm4 ----
 
-namespace {
-
-QFont FontOf(const char* family, int pixels) {
-    QFont f(family);
-    f.setPixelSize(pixels);
-    return f;
-}
-
-// One drawing, in the order the chart control expects.
-void FillChart(TChartfx& chart, const sums::TSumsGraph& g) {
-    chart.SetAxisLimit(1, g.AxisLimit);
-    chart.BeginChartData(1, 1, sums::SumCount);
-    chart.SetChartTitleText(TChartfx::TopTitle, g.Title);
-    chart.SetDecimals(0);
-    chart.SetThisSerie(0);
-    for (short i = 0; i < sums::SumCount; ++i) chart.SetPointValue(i, g.Counters[static_cast<std::size_t>(i)]);
-    chart.EndChartData(1);
-    for (short i = 0; i < sums::SumCount; ++i) chart.SetPointLabel(i, g.Labels[static_cast<std::size_t>(i)]);
-}
-
-}  // namespace
-
-TForm4::TForm4(QWidget* owner) : QDialog(owner) {
+TForm4::TForm4(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Sums Graph");
     setFixedSize(790, 386);
-    setFont(FontOf("System", 13));
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    setFont(vcl::PixelFont("System", 13));
+    CenterOnScreen();
 
     Chartfx1 = new TChartfx(this);
     Chartfx1->setGeometry(8, 16, 769, 313);
 
     Button1 = new QPushButton("C&ustomize", this);
     Button1->setGeometry(8, 336, 113, 25);
-    Button1->setFont(FontOf("Arial", 13));
+    Button1->setFont(vcl::PixelFont("Arial", 13));
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
     BitBtn1->setGeometry(688, 336, 89, 33);
-    BitBtn1->setFont(FontOf("Arial", 13));
+    BitBtn1->setFont(vcl::PixelFont("Arial", 13));
     for (QPushButton* b : {Button1, BitBtn1}) b->setAutoDefault(false);
     setTabOrder(Button1, BitBtn1);
 
@@ -133,7 +131,7 @@ TForm4::TForm4(QWidget* owner) : QDialog(owner) {
     vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
 }
 
-void TForm4::DrawGraph() { FillChart(*Chartfx1, sums::ComputeSumsGraph()); }
+void TForm4::DrawGraph() { bars::FillChart(*Chartfx1, sums::ComputeSumsGraph()); }
 
 void TForm4::FormActivate() { DrawGraph(); }
 
@@ -151,26 +149,6 @@ void TForm4::FormClose() {
 
 void TForm4::FormKeyDown(QKeyEvent* event) {
     if (vcl::IsHelpKey(event)) vcl::HelpJump("sums");
-}
-
-void TForm4::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
-    activated_ = true;
-    vcl::Guard([this] { FormActivate(); });
-}
-
-void TForm4::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) activated_ = false;
-}
-
-void TForm4::keyPressEvent(QKeyEvent* event) {
-    // Keys a control left unhandled arrive here too; only keys the window
-    // itself received count, as the window does not preview its controls'.
-    QWidget* focused = focusWidget();
-    if (focused == nullptr || focused == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
 }
 
 void TForm4::done(int result) {

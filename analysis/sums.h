@@ -2,16 +2,70 @@
 // up over the last N draws of the current database, as 28 bars. N is the
 // setting "Sum Analysis Days", changed through "C&ustomize".
 #pragma once
-#include <QDialog>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "rtl/SysUtils.h"
+#include "vcl/Form.h"
 
 class QKeyEvent;
 class QPushButton;
 class TChartfx;
 
 // ---- without widgets ----
+
+// What the sums graph and the totals bar graph share: counters of the last N
+// draws as bars, and N kept under a key of the product ini.
+namespace bars {
+
+// The product ini and its section.
+inline constexpr const char* IniFileName = "dulo3.ini";
+inline constexpr const char* IniSection = "Config";
+
+// days from key, lastIndex + 1 when the key is missing or not a whole
+// number. A failing read leaves it unchanged, unreported.
+void LoadDays(std::int32_t& days, const char* key, std::int32_t lastIndex);
+// Writes days to key; raises the ini write error. Writes nothing while no
+// database has been read in this run.
+void SaveDays(std::int32_t days, const char* key, bool databaseRead);
+
+// What one drawing hands to the chart.
+template <std::size_t Bars>
+struct TGraph {
+    std::array<std::int32_t, Bars> Counters{};  // one counter a bar
+    std::int32_t Draws = 0;                     // N, as the title shows it
+    double AxisLimit = 3;                       // the largest counter + 3
+    std::string Title;                          // titleHead N " Draws"
+    std::array<std::string, Bars> Labels;       // "0" up
+};
+
+// The title and the axis of a drawing with its counters and N.
+std::string GraphTitle(const std::string& titleHead, std::int32_t draws);
+double AxisLimitOf(const std::int32_t* counters, std::size_t count);
+
+template <std::size_t Bars>
+TGraph<Bars> MakeGraph(const std::array<std::int32_t, Bars>& counters, std::int32_t draws,
+                       const std::string& titleHead) {
+    TGraph<Bars> g;
+    g.Counters = counters;
+    g.Draws = draws;
+    g.AxisLimit = AxisLimitOf(counters.data(), Bars);
+    g.Title = GraphTitle(titleHead, draws);
+    for (std::size_t i = 0; i < Bars; ++i) g.Labels[i] = rtl::IntToStr(static_cast<std::int64_t>(i));
+    return g;
+}
+
+// One drawing, in the order the chart control expects.
+void FillChart(TChartfx& chart, const std::int32_t* counters, const std::string* labels, short count,
+               double axisLimit, const std::string& title);
+template <std::size_t Bars>
+void FillChart(TChartfx& chart, const TGraph<Bars>& g) {
+    FillChart(chart, g.Counters.data(), g.Labels.data(), static_cast<short>(Bars), g.AxisLimit, g.Title);
+}
+
+}  // namespace bars
 
 namespace sums {
 
@@ -31,25 +85,16 @@ extern std::int32_t LastIndex;
 extern bool DatabaseRead;
 
 // The product ini and its key.
-inline constexpr const char* IniFileName = "dulo3.ini";
-inline constexpr const char* IniSection = "Config";
+inline constexpr const char* IniFileName = bars::IniFileName;
+inline constexpr const char* IniSection = bars::IniSection;
 inline constexpr const char* IniKey = "Sum Analysis Days";
 
-// SumAnalysisDays from the key, LastIndex + 1 when the key is missing or
-// not a whole number. A failing read leaves it unchanged, unreported.
+// bars::LoadDays and bars::SaveDays for SumAnalysisDays.
 void LoadSumAnalysisDays();
-// Writes SumAnalysisDays to the key; raises the ini write error. Writes
-// nothing while no database has been read in this run.
 void SaveSumAnalysisDays();
 
-// What one drawing hands to the chart.
-struct TSumsGraph {
-    std::array<std::int32_t, SumCount> Counters{};  // counter s: draws whose digits add up to s
-    std::int32_t Draws = 0;                         // N, as the title shows it
-    double AxisLimit = 3;                           // the largest counter + 3
-    std::string Title;
-    std::array<std::string, SumCount> Labels;  // "0" to "27"
-};
+// Counter s: draws whose digits add up to s; labels "0" to "27".
+using TSumsGraph = bars::TGraph<SumCount>;
 
 // The chart's content for the given counters and N.
 TSumsGraph MakeSumsGraph(const std::array<std::int32_t, SumCount>& counters, std::int32_t draws);
@@ -64,7 +109,7 @@ TSumsGraph ComputeSumsGraph();
 
 // ---- the window ----
 
-class TForm4 : public QDialog {
+class TForm4 : public vcl::TForm {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* owner = nullptr);
@@ -73,21 +118,17 @@ public:
     QPushButton* Button1;  // "C&ustomize"
     QPushButton* BitBtn1;  // close
 
-    void FormActivate();
+    void FormActivate() override;
     void Button1Click();
     void FormClose();
-    void FormKeyDown(QKeyEvent* event);
+    void FormKeyDown(QKeyEvent* event) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
 
 private:
     // Computes the graph and hands it to the chart.
     void DrawGraph();
-    bool activated_ = false;
 };
 
 // The open window, while it is shown.

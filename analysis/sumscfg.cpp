@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 
 #include "analysis/sums.h"
 #include "vcl/Guard.h"
@@ -14,23 +12,28 @@
 
 TForm21* Form21 = nullptr;
 
-TForm21::TForm21(QWidget* owner) : QDialog(owner) {
-    setWindowTitle("Sums Analysis Configuration");
-    // 379 x 118 outside, with a sizing border of 4 and a caption of 19.
-    resize(371, 91);
-    QFont f("MS Sans Serif");
-    f.setPixelSize(11);
-    setFont(f);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+// ---- TDrawCountForm ----
+
+TDrawCountForm::TDrawCountForm(QWidget* owner, const TDrawCountLayout& layout, std::int32_t& draws,
+                               const std::int32_t& lastIndex, const char* helpKeyword)
+    : vcl::TForm(owner), draws_(draws), lastIndex_(lastIndex), helpKeyword_(helpKeyword) {
+    setWindowTitle(layout.Caption);
+    if (layout.Sizeable)
+        resize(layout.Size);
+    else
+        setFixedSize(layout.Size);
+    setFont(vcl::PixelFont("MS Sans Serif", 11));
+    CenterOnScreen();
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setGeometry(73, 8, 225, 67);
+    Panel1->setGeometry(73, layout.PanelTop, 225, 67);
+    if (layout.ArialPanel) Panel1->setFont(vcl::PixelFont("Arial", 11));
     Label1 = new QLabel("How Many Draws to Track:", Panel1);
     Label1->move(16, 24);
     Label1->adjustSize();
     SpinEdit1 = new vcl::TSpinEdit(Panel1);
-    SpinEdit1->setGeometry(160, 16, 41, 22);
+    SpinEdit1->setGeometry(160, 16, 41, layout.FieldHeight);
     SpinEdit1->SetMaxLength(3);
     SpinEdit1->SetMinValue(1);
     SpinEdit1->SetMaxValue(730);
@@ -47,38 +50,28 @@ TForm21::TForm21(QWidget* owner) : QDialog(owner) {
     vcl::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
-void TForm21::FormActivate() {
-    using namespace sums;
-    SpinEdit1->SetMaxValue(LastIndex + 1);
+void TDrawCountForm::FormActivate() {
+    SpinEdit1->SetMaxValue(lastIndex_ + 1);
     // Stands even when the dialog is closed without saving.
-    if (SumAnalysisDays > LastIndex) SumAnalysisDays = LastIndex + 1;
-    SpinEdit1->SetValue(SumAnalysisDays);
+    if (draws_ > lastIndex_) draws_ = lastIndex_ + 1;
+    SpinEdit1->SetValue(draws_);
 }
 
-void TForm21::Button1Click() {
-    sums::SumAnalysisDays = SpinEdit1->Value();
+void TDrawCountForm::Button1Click() {
+    draws_ = SpinEdit1->Value();
     close();
 }
 
-void TForm21::FormKeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("sums");
+void TDrawCountForm::FormKeyDown(QKeyEvent* event) {
+    if (vcl::IsHelpKey(event)) vcl::HelpJump(helpKeyword_);
 }
 
-void TForm21::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
-    activated_ = true;
-    vcl::Guard([this] { FormActivate(); });
-}
+// ---- TForm21 ----
 
-void TForm21::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) activated_ = false;
-}
+namespace {
+// 379 x 118 outside, with a sizing border of 4 and a caption of 19.
+constexpr TDrawCountLayout kSumsLayout{"Sums Analysis Configuration", QSize(371, 91), true, 8, 22, false};
+}  // namespace
 
-void TForm21::keyPressEvent(QKeyEvent* event) {
-    // Only keys the dialog itself received, not those its field passed on.
-    QWidget* focused = focusWidget();
-    if (focused == nullptr || focused == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
-}
+TForm21::TForm21(QWidget* owner)
+    : TDrawCountForm(owner, kSumsLayout, sums::SumAnalysisDays, sums::LastIndex, "sums") {}

@@ -1,6 +1,5 @@
 #include "entry/Add.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,21 +33,23 @@ void FillDrawList(QListWidget* list, const std::vector<std::string>& lines) {
     }
 }
 
-TForm3::TForm3(QWidget* owner) : QDialog(owner) {
+void JumpOnHelpKey(const QKeyEvent* event, const char* keyword) {
+    if (vcl::IsHelpKey(event)) vcl::HelpJump(keyword);
+}
+
+TForm3::TForm3(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Update Database Sub-Menu");
     setFixedSize(346, 222);
     move(0, 156);
 
     ListBox1 = new QListWidget(this);
     ListBox1->setGeometry(8, 8, 201, 196);
-    QFont listFont("Arial");
-    listFont.setPixelSize(13);
-    ListBox1->setFont(listFont);
+    ListBox1->setFont(vcl::PixelFont("Arial", 13));
     ListBox1->setStyleSheet("color: black;");
     ListBox1->setUniformItemSizes(true);
     // Each click toggles one line; the selection is not used.
     ListBox1->setSelectionMode(QAbstractItemView::MultiSelection);
-    ListBox1->installEventFilter(this);
+    AnswerKeys(ListBox1, [this](QKeyEvent* e) { ListBox1KeyDown(e); });
 
     Button1 = new QPushButton("&Add More Entries", this);
     Button1->setGeometry(224, 24, 113, 33);
@@ -77,43 +78,15 @@ void TForm3::FormActivate(QObject*) {
     FillDrawList(ListBox1, DrawListNewestFirst());
 }
 
+void TForm3::FormActivate() { FormActivate(this); }
+
 void TForm3::Button1Click() { ShowAddWinningEntries(this); }
 
 void TForm3::Button2Click() { ShowCorrectionWindow(this); }
 
-void TForm3::FormKeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("update");
-}
+void TForm3::FormKeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "update"); }
 
-void TForm3::ListBox1KeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("update");
-}
-
-void TForm3::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
-    activated_ = true;
-    vcl::Guard([this] { FormActivate(this); });
-}
-
-void TForm3::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) activated_ = false;
-}
-
-void TForm3::keyPressEvent(QKeyEvent* event) {
-    // Keys of a focused control reach here only when the control passes
-    // them on; the window answers only its own.
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
-}
-
-bool TForm3::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListBox1 && event->type() == QEvent::KeyPress)
-        vcl::Guard([&] { ListBox1KeyDown(static_cast<QKeyEvent*>(event)); });
-    return QDialog::eventFilter(watched, event);
-}
+void TForm3::ListBox1KeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "update"); }
 
 void ShowUpdateSubMenu(QWidget* owner) {
     vcl::ShowModalForm(owner, Form3);

@@ -1,9 +1,10 @@
 // "Update Database Sub-Menu": the stored draws, newest first, and the way to
 // the entry and correction windows.
 #pragma once
-#include <QDialog>
 #include <string>
 #include <vector>
+
+#include "vcl/Form.h"
 
 class QKeyEvent;
 class QListWidget;
@@ -17,7 +18,10 @@ std::vector<std::string> DrawListNewestFirst();
 // Fills a list box with lines (16-pixel rows).
 void FillDrawList(QListWidget* list, const std::vector<std::string>& lines);
 
-class TForm3 : public QDialog {
+// F1 opens the help topic of keyword; other keys pass.
+void JumpOnHelpKey(const QKeyEvent* event, const char* keyword);
+
+class TForm3 : public vcl::TForm {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* owner = nullptr);
@@ -29,20 +33,13 @@ public:
 
     // Builds the list. Also the refresh the entry and correction windows
     // call through Form3 after they wrote the database; sender is not used.
-    void FormActivate(QObject* sender = nullptr);
+    void FormActivate(QObject* sender);
+    // The showing's activation, with the window as sender.
+    void FormActivate() override;
     void Button1Click();
     void Button2Click();
-    void FormKeyDown(QKeyEvent* event);
+    void FormKeyDown(QKeyEvent* event) override;
     void ListBox1KeyDown(QKeyEvent* event);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool activated_ = false;
 };
 
 // The open window, while it is shown.

@@ -137,7 +137,7 @@ void TClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // ---- TForm13 ----
 
-TForm13::TForm13(QWidget* owner) : QDialog(owner) {
+TForm13::TForm13(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Add Winning Entries");
     setFixedSize(579, 316);
 
@@ -285,15 +285,9 @@ void TForm13::SpinButton1UpClick() { StepMonth(MonthStepForward(CalendarDay()));
 
 void TForm13::SpinButton1DownClick() { StepMonth(MonthStepBack(CalendarDay())); }
 
-void TForm13::SpinEdit1KeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("addto");
-}
-void TForm13::SpinEdit2KeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("addto");
-}
-void TForm13::SpinEdit3KeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("addto");
-}
+void TForm13::SpinEdit1KeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "addto"); }
+void TForm13::SpinEdit2KeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "addto"); }
+void TForm13::SpinEdit3KeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "addto"); }
 
 // "&Enter Entry": compare with the picks when asked, store the draw, rebuild
 // the statistics, refresh the sub-menu's list and move on to the next day.
@@ -315,18 +309,6 @@ void TForm13::Button1Click() {
     if (Form3) Form3->FormActivate(this);
     AdvanceCalendarDay();
     Button1->setFocus();
-}
-
-void TForm13::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
-    activated_ = true;
-    vcl::Guard([this] { FormActivate(); });
-}
-
-void TForm13::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) activated_ = false;
 }
 
 void ShowAddWinningEntries(QWidget* owner) {

@@ -1,9 +1,10 @@
 // "Add Winning Entries": the window in which new draws are entered, with its
 // calendar, its month stepping and the notify option.
 #pragma once
-#include <QDialog>
 #include <QLabel>
 #include <string>
+
+#include "vcl/Form.h"
 
 class QCalendarWidget;
 class QCheckBox;
@@ -78,7 +79,7 @@ private:
     bool pressed_ = false;
 };
 
-class TForm13 : public QDialog {
+class TForm13 : public vcl::TForm {
     Q_OBJECT
 public:
     explicit TForm13(QWidget* owner = nullptr);
@@ -104,7 +105,7 @@ public:
     // Shows the year in the label below the calendar.
     void ShowYear(int year);
 
-    void FormActivate();
+    void FormActivate() override;
     void CheckBox1Click();
     void Label1Click();
     void Label1DblClick();
@@ -117,15 +118,10 @@ public:
     void SpinEdit3KeyDown(QKeyEvent* event);
     void Button1Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
     void ToggleCheckBox();
     // Moves the calendar and keeps the year label and month name with it.
     void StepMonth(const CalendarDate& to);
-    bool activated_ = false;
 };
 
 // The open window, while it is shown.

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 #include "entry/Add.h"
@@ -64,12 +63,6 @@ void RewriteDrawRecord(std::int32_t index, const TDrawRecord& rec) {
 
 namespace {
 
-QFont ArialFont(int pixels) {
-    QFont f("Arial");
-    f.setPixelSize(pixels);
-    return f;
-}
-
 vcl::TSpinEdit* MakeSpinEdit(QWidget* parent, int left, int top, int width, int min, int max,
                              int maxLength) {
     auto* e = new vcl::TSpinEdit(parent);
@@ -80,10 +73,14 @@ vcl::TSpinEdit* MakeSpinEdit(QWidget* parent, int left, int top, int width, int 
     return e;
 }
 
-QFrame* MakePanel(QWidget* parent, const QRect& place) {
+// A sunken panel with its caption at the top left.
+QFrame* MakePanel(QWidget* parent, const QRect& place, const char* caption, QLabel*& label) {
     auto* p = new QFrame(parent);
     p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     p->setGeometry(place);
+    label = new QLabel(caption, p);
+    label->move(8, 4);
+    label->adjustSize();
     return p;
 }
 
@@ -94,17 +91,17 @@ int SelectedRow(const QListWidget* list) {
 
 }  // namespace
 
-TForm14::TForm14(QWidget* owner) : QDialog(owner) {
+TForm14::TForm14(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Correct It!");
     setFixedSize(394, 326);
     QFont windowFont = font();
     windowFont.setPixelSize(13);
     setFont(windowFont);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    CenterOnScreen();
 
     Label3 = new QLabel("First, select an entry in the database:", this);
     Label3->move(8, 8);
-    Label3->setFont(ArialFont(11));
+    Label3->setFont(vcl::PixelFont("Arial", 11));
     Label3->setStyleSheet("color: black;");
     Label3->adjustSize();
 
@@ -121,29 +118,23 @@ TForm14::TForm14(QWidget* owner) : QDialog(owner) {
     Label4->setGeometry(232, 32, 126, 56);
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label4->setFont(ArialFont(11));
+    Label4->setFont(vcl::PixelFont("Arial", 11));
     Label4->setStyleSheet("color: black;");
 
     // The digit fields stand at 224, 120; 280, 120 and 328, 120 of the window.
-    Panel1 = MakePanel(this, QRect(208, 96, 177, 65));
-    Label1 = new QLabel("Change Entry", Panel1);
-    Label1->move(8, 4);
-    Label1->adjustSize();
+    Panel1 = MakePanel(this, QRect(208, 96, 177, 65), "Change Entry", Label1);
     SpinEdit1 = MakeSpinEdit(Panel1, 16, 24, 49, 0, 9, 1);
     SpinEdit2 = MakeSpinEdit(Panel1, 72, 24, 41, 0, 9, 1);
     SpinEdit3 = MakeSpinEdit(Panel1, 120, 24, 41, 0, 9, 1);
 
-    Panel2 = MakePanel(this, QRect(208, 168, 177, 65));
-    Label2 = new QLabel("Change Date", Panel2);
-    Label2->move(8, 4);
-    Label2->adjustSize();
+    Panel2 = MakePanel(this, QRect(208, 168, 177, 65), "Change Date", Label2);
     SpinEdit4 = MakeSpinEdit(Panel2, 8, 24, 41, 1, 12, 2);
     SpinEdit5 = MakeSpinEdit(Panel2, 56, 24, 41, 1, 31, 2);
     SpinEdit6 = MakeSpinEdit(Panel2, 104, 24, 57, 1900, 2500, 4);
 
     Button1 = new QPushButton("&Re-Enter ", this);
     Button1->setGeometry(248, 248, 89, 33);
-    Button1->setFont(ArialFont(13));
+    Button1->setFont(vcl::PixelFont("Arial", 13));
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
     BitBtn1->setGeometry(248, 288, 89, 33);
     // Neither button is a tab stop; a click still takes the focus, so the
@@ -234,15 +225,9 @@ void TForm14::Button1Click() {
     SpinEdit1->setFocus();
 }
 
-void TForm14::SpinEdit1KeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("correct");
-}
-void TForm14::SpinEdit2KeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("correct");
-}
-void TForm14::SpinEdit3KeyDown(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("correct");
-}
+void TForm14::SpinEdit1KeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "correct"); }
+void TForm14::SpinEdit2KeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "correct"); }
+void TForm14::SpinEdit3KeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "correct"); }
 
 void TForm14::FormClose() {
     // Nothing to save: every correction is on disk already, and the
@@ -268,24 +253,12 @@ void TForm14::LineClicked() {
 bool TForm14::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress)
         loadedOnPress_ = false;
-    return QDialog::eventFilter(watched, event);
-}
-
-void TForm14::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
-    activated_ = true;
-    vcl::Guard([this] { FormActivate(); });
-}
-
-void TForm14::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous()) activated_ = false;
+    return vcl::TForm::eventFilter(watched, event);
 }
 
 void TForm14::closeEvent(QCloseEvent* event) {
     vcl::Guard([this] { FormClose(); });
-    QDialog::closeEvent(event);
+    vcl::TForm::closeEvent(event);
 }
 
 void ShowCorrectionWindow(QWidget* owner) {

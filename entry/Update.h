@@ -2,13 +2,13 @@
 // writes the edited draw back at the same place in the database, then
 // lists the database again and rebuilds the statistics.
 #pragma once
-#include <QDialog>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "rtl/DateTime.h"
 #include "store/Draws.h"
+#include "vcl/Form.h"
 
 class QFrame;
 class QKeyEvent;
@@ -44,7 +44,7 @@ void RewriteDrawRecord(std::int32_t index, const TDrawRecord& rec);
 // lasts for the whole run and is read only by "Re-Enter".
 extern std::int32_t SelectedIndex;
 
-class TForm14 : public QDialog {
+class TForm14 : public vcl::TForm {
     Q_OBJECT
 public:
     explicit TForm14(QWidget* owner = nullptr);
@@ -66,7 +66,7 @@ public:
     QPushButton* BitBtn1;
 
     void FormCreate();
-    void FormActivate();
+    void FormActivate() override;
     void ListBox1Click();
     void Button1Click();
     void SpinEdit1KeyDown(QKeyEvent* event);
@@ -75,8 +75,6 @@ public:
     void FormClose();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -87,7 +85,6 @@ private:
     void SetDateFields(rtl::TDateTime date);
     void SelectionChanged();
     void LineClicked();
-    bool activated_ = false;
     // The selection changed during the current mouse press, so the click
     // that ends it has already loaded its line.
     bool loadedOnPress_ = false;

@@ -4,16 +4,15 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <algorithm>
 
+#include "entry/Add.h"
 #include "rtl/Files.h"
 #include "store/Draws.h"
 #include "store/MainPort.h"
@@ -33,9 +32,7 @@ bool HasDatabaseExtension(const std::string& name) {
     return name.size() > n && ::strcasecmp(name.c_str() + name.size() - n, kExt) == 0;
 }
 
-void AnswerHelp(QKeyEvent* event) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump("delete");
-}
+void AnswerHelp(QKeyEvent* event) { JumpOnHelpKey(event, "delete"); }
 
 }  // namespace
 
@@ -67,13 +64,11 @@ void ResetMainWindow() {
     for (int i = 0; i < 5; ++i) Form1->SetStatusPanel(i, kPanels[i]);
 }
 
-TForm5::TForm5(QWidget* owner) : QDialog(owner) {
+TForm5::TForm5(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Delete Data File");
     setFixedSize(427, 276);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-    QFont f("MS Sans Serif");
-    f.setPixelSize(11);
-    setFont(f);
+    CenterOnScreen();
+    setFont(vcl::PixelFont("MS Sans Serif", 11));
 
     Label1 = new QLabel("Filename: ", this);
     Label1->setGeometry(16, 12, 60, 16);
@@ -95,8 +90,10 @@ TForm5::TForm5(QWidget* owner) : QDialog(owner) {
     setTabOrder(BitBtn1, BitBtn2);
     Edit1->setFocus();
 
-    for (QWidget* w : std::initializer_list<QWidget*>{FileListBox1, Edit1, BitBtn1, BitBtn2})
-        w->installEventFilter(this);
+    AnswerKeys(FileListBox1, [this](QKeyEvent* e) { FileListBox1KeyDown(e); });
+    AnswerKeys(Edit1, [this](QKeyEvent* e) { Edit1KeyDown(e); });
+    AnswerKeys(BitBtn1, [this](QKeyEvent* e) { BitBtn1KeyDown(e); });
+    AnswerKeys(BitBtn2, [this](QKeyEvent* e) { BitBtn2KeyDown(e); });
 
     // Picking a file puts its bare name into the name field.
     vcl::Connect(FileListBox1, &QListWidget::itemSelectionChanged, this, [this] {
@@ -146,26 +143,9 @@ void TForm5::BitBtn1KeyDown(QKeyEvent* event) { AnswerHelp(event); }
 void TForm5::BitBtn2KeyDown(QKeyEvent* event) { AnswerHelp(event); }
 
 void TForm5::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    vcl::TForm::showEvent(event);
     if (event->spontaneous()) return;
     vcl::Guard([this] { FormShow(); });
-}
-
-void TForm5::keyPressEvent(QKeyEvent* event) {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == this) vcl::Guard([&] { FormKeyDown(event); });
-    QDialog::keyPressEvent(event);
-}
-
-bool TForm5::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == FileListBox1) vcl::Guard([&] { FileListBox1KeyDown(key); });
-        else if (watched == Edit1) vcl::Guard([&] { Edit1KeyDown(key); });
-        else if (watched == BitBtn1) vcl::Guard([&] { BitBtn1KeyDown(key); });
-        else if (watched == BitBtn2) vcl::Guard([&] { BitBtn2KeyDown(key); });
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void ShowDeleteDataFile(QWidget* owner) {

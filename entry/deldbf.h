@@ -2,9 +2,10 @@
 // and, when it is the current database, returns the main window to its
 // state without one.
 #pragma once
-#include <QDialog>
 #include <string>
 #include <vector>
+
+#include "vcl/Form.h"
 
 class QKeyEvent;
 class QLabel;
@@ -19,7 +20,7 @@ std::vector<std::string> DatabaseFilesIn(const std::string& folder);
 // Returns the main window to its state without a database.
 void ResetMainWindow();
 
-class TForm5 : public QDialog {
+class TForm5 : public vcl::TForm {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* owner = nullptr);
@@ -32,7 +33,7 @@ public:
 
     void FormShow();
     void BitBtn1Click();
-    void FormKeyDown(QKeyEvent* event);
+    void FormKeyDown(QKeyEvent* event) override;
     void FileListBox1KeyDown(QKeyEvent* event);
     void Edit1KeyDown(QKeyEvent* event);
     void BitBtn1KeyDown(QKeyEvent* event);
@@ -42,9 +43,9 @@ public:
     void SetFileListDirectory(const std::string& folder);
 
 protected:
+    // Runs FormShow at every show the program makes, besides the base's
+    // once-per-showing FormActivate.
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The open window, while it is shown.

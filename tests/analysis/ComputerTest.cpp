@@ -18,7 +18,7 @@
 #include "rtl/Errors.h"
 #include "rtl/Faults.h"
 #include "support/TestSupport.h"
-#include "vcl/Help.h"
+#include "support/WindowTest.h"
 #include "vcl/Jpeg.h"
 #include "vcl/Printer.h"
 
@@ -118,13 +118,11 @@ Lines MemoLines(const QPlainTextEdit* memo) {
     return out;
 }
 
-class ComputerTest : public test::TempDirTest {
+class ComputerTest : public test::WindowTest {
 protected:
     void SetUp() override {
-        TempDirTest::SetUp();
-        DataFileName = "lotto.d3d";
+        WindowTest::SetUp();
         pdf = dir + "/choices.pdf";
-        previousHelp_ = vcl::SetHelpBackend([this](const std::string& k) { help.push_back(k); });
         vcl::SetPrintDialogBackend([this](QPrinter& printer, vcl::TPrintDialog& dialog) {
             ++dialogs;
             copies = dialog.Copies;
@@ -135,9 +133,7 @@ protected:
     }
     void TearDown() override {
         vcl::SetPrintDialogBackend(nullptr);
-        vcl::SetHelpBackend(previousHelp_);
-        DataFileName.clear();
-        TempDirTest::TearDown();
+        WindowTest::TearDown();
     }
 
     static void WriteDatabaseFile() { test::WriteDatabase(DataFileName, {{2003, 3, 7, 1, 7, 4}}); }
@@ -145,26 +141,10 @@ protected:
         for (const auto& f : kFiles) test::WriteFile(f.name, test::Lines(f.lines));
     }
 
-    static void ShowActive(QWidget* w) {
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> out;
-        for (const auto& m : messages.shown) out.push_back(m.text);
-        return out;
-    }
-
     std::string pdf;
-    std::vector<std::string> help;
     bool confirmPrint = true;
     int dialogs = 0;
     int copies = 0;
-
-private:
-    vcl::HelpBackend previousHelp_;
 };
 
 TEST_F(ComputerTest, BoxesHoldTheFilesAsStoredAndTheOrdinalPicks) {

@@ -16,7 +16,7 @@
 #include "analysis/Freq.h"
 #include "rtl/Faults.h"
 #include "support/TestSupport.h"
-#include "vcl/Help.h"
+#include "support/WindowTest.h"
 
 namespace {
 
@@ -37,36 +37,12 @@ Lines MemoLines(const QPlainTextEdit* memo) {
 
 const Lines kTenEmpty(10, "");
 
-class FreqTest : public test::TempDirTest {
+class FreqTest : public test::WindowTest {
 protected:
-    void SetUp() override {
-        TempDirTest::SetUp();
-        DataFileName = "lotto.d3d";
-        previousHelp_ = vcl::SetHelpBackend([this](const std::string& k) { help.push_back(k); });
-    }
-    void TearDown() override {
-        vcl::SetHelpBackend(previousHelp_);
-        DataFileName.clear();
-        TempDirTest::TearDown();
-    }
     static void WriteDatabaseFile() { test::WriteDatabase(DataFileName, {{2003, 3, 7, 1, 7, 4}}); }
     static void WriteFreq(const std::vector<TDigitCounts>& records) {
         test::WriteFile("freq.dat", test::CountRecords(records));
     }
-    static void ShowActive(QWidget* w) {
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> out;
-        for (const auto& m : messages.shown) out.push_back(m.text);
-        return out;
-    }
-    std::vector<std::string> help;
-
-private:
-    vcl::HelpBackend previousHelp_;
 };
 
 TEST_F(FreqTest, ACellIsTheCountWithACaretForZero) {

@@ -20,7 +20,7 @@
 #include "rtl/Errors.h"
 #include "rtl/Faults.h"
 #include "support/TestSupport.h"
-#include "vcl/Help.h"
+#include "support/WindowTest.h"
 #include "vcl/SpinEdit.h"
 
 namespace {
@@ -53,23 +53,19 @@ std::string Config(int count, const Sets5& sets) { return test::Lines(ConfigLine
 
 constexpr std::int32_t kUntouched = 99;  // LastIndex before each table case
 
-class SetsFixture : public test::TempDirTest {
+class SetsFixture : public test::WindowTest {
 protected:
     void SetUp() override {
-        TempDirTest::SetUp();
-        DataFileName = "lotto.d3d";
+        WindowTest::SetUp();
         Sets::LastIndex = 0;
         install = root + "/dulo3vrt";
         std::filesystem::create_directories(install);
         config = install + "/setscfg.ini";
-        previousHelp_ = vcl::SetHelpBackend([this](const std::string& k) { help.push_back(k); });
     }
     void TearDown() override {
-        vcl::SetHelpBackend(previousHelp_);
-        DataFileName.clear();
         Sets::LastIndex = 0;
         Form19 = nullptr;
-        TempDirTest::TearDown();
+        WindowTest::TearDown();
     }
 
     void WriteDraws(const std::vector<Digits>& draws) {
@@ -108,18 +104,8 @@ protected:
         Sets::LastIndex = kUntouched;
     }
 
-    static void ShowActive(QWidget* w) {
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-
     std::string install;
     std::string config;
-    std::vector<std::string> help;
-
-private:
-    vcl::HelpBackend previousHelp_;
 };
 
 struct ChartState {

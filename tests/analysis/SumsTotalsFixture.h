@@ -12,7 +12,7 @@
 
 #include "analysis/Chartfx.h"
 #include "support/TestSupport.h"
-#include "vcl/Help.h"
+#include "support/WindowTest.h"
 #include "win/IniFiles.h"
 
 namespace sumstotals {
@@ -90,37 +90,6 @@ void TypeAndSave(Dialog& d, const char* text) {
 }
 
 // A temporary folder with the database name set and help requests recorded.
-class GraphTest : public test::TempDirTest {
-protected:
-    void SetUp() override {
-        TempDirTest::SetUp();
-        DataFileName = "lotto.d3d";
-        previousHelp_ = vcl::SetHelpBackend([this](const std::string& k) { help.push_back(k); });
-    }
-    void TearDown() override {
-        vcl::SetHelpBackend(previousHelp_);
-        DataFileName.clear();
-        TempDirTest::TearDown();
-    }
-
-    // Shows the window and waits until it has the keyboard.
-    static void ShowActive(QWidget* w) {
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-
-    // Texts of the boxes shown so far.
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> out;
-        for (const auto& m : messages.shown) out.push_back(m.text);
-        return out;
-    }
-
-    std::vector<std::string> help;
-
-private:
-    vcl::HelpBackend previousHelp_;
-};
+class GraphTest : public test::WindowTest {};
 
 }  // namespace sumstotals

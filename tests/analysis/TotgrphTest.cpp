@@ -44,6 +44,18 @@ std::string Title(int n) { return "Cumulative Totals for Past " + std::to_string
 const std::vector<Triple> kFive = {{0, 0, 0}, {1, 2, 3}, {9, 9, 8}, {4, 5, 6}, {7, 7, 7}};
 const std::map<int, int> kFiveCounts = {{0, 3}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 3}, {8, 1}, {9, 2}};
 
+// A drawing: the files before, the unit's N before, and what it gives.
+struct Case {
+    const char* name;
+    std::optional<std::vector<Triple>> database;  // none: no file
+    std::optional<std::string> key;               // none: no key
+    std::int32_t inMemory;                        // CumulativeDays before
+    std::int32_t n;                               // N after, in the title
+    std::map<int, int> counters;                  // the non-zero ones
+    double axisLimit;
+    std::int32_t lastIndex;
+};
+
 class TotgrphTest : public sumstotals::GraphTest {
 protected:
     void SetUp() override {
@@ -66,21 +78,27 @@ protected:
         std::remove(DataFileName.c_str());
         std::remove((root + "/windows/dulo3.ini").c_str());
     }
+    // Only the case's files exist, and the unit is as at program start but
+    // for the case's N in memory.
+    void Arrange(const Case& c) const {
+        RemoveFiles();
+        if (c.database) WriteDraws(*c.database);
+        if (c.key) SetKey(*c.key);
+        ResetUnit();
+        Totgrph::CumulativeDays = c.inMemory;
+    }
+    // What every drawing of the case must give.
+    static void ExpectDrawing(const Totgrph::TTotalsGraph& g, const Case& c) {
+        EXPECT_EQ(std::vector<double>(g.Counters.begin(), g.Counters.end()), Bars(c.counters));
+        EXPECT_EQ(Totgrph::CumulativeDays, c.n);
+        EXPECT_EQ(g.Title, Title(c.n));
+        EXPECT_EQ(g.AxisLimit, c.axisLimit);
+        EXPECT_EQ(Totgrph::LastIndex, c.lastIndex);
+    }
 };
 
 // The settings dialog on its own.
 class CumcfgTest : public TotgrphTest {};
-
-struct Case {
-    const char* name;
-    std::optional<std::vector<Triple>> database;  // none: no file
-    std::optional<std::string> key;               // none: no key
-    std::int32_t inMemory;                        // CumulativeDays before
-    std::int32_t n;                               // N after, in the title
-    std::map<int, int> counters;                  // the non-zero ones
-    double axisLimit;
-    std::int32_t lastIndex;
-};
 
 TEST_F(TotgrphTest, DrawingWhenShownCountsTheDigitsOfTheLastNDraws) {
     const Case cases[] = {
@@ -102,21 +120,13 @@ TEST_F(TotgrphTest, DrawingWhenShownCountsTheDigitsOfTheLastNDraws) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RemoveFiles();
-        if (c.database) WriteDraws(*c.database);
-        if (c.key) SetKey(*c.key);
-        ResetUnit();
-        Totgrph::CumulativeDays = c.inMemory;
+        Arrange(c);
 
         const Totgrph::TTotalsGraph g = Totgrph::ComputeTotalsGraph();
 
-        EXPECT_EQ(std::vector<double>(g.Counters.begin(), g.Counters.end()), Bars(c.counters));
+        ExpectDrawing(g, c);
         EXPECT_EQ(g.Draws, c.n);
-        EXPECT_EQ(Totgrph::CumulativeDays, c.n);
-        EXPECT_EQ(g.AxisLimit, c.axisLimit);
-        EXPECT_EQ(g.Title, Title(c.n));
         EXPECT_EQ(std::vector<std::string>(g.Labels.begin(), g.Labels.end()), kDigitLabels);
-        EXPECT_EQ(Totgrph::LastIndex, c.lastIndex);
         EXPECT_EQ(Totgrph::DatabaseRead, c.database.has_value());
         EXPECT_EQ(Key(), c.key.value_or("<none>"));
     }
@@ -134,19 +144,11 @@ TEST_F(TotgrphTest, DrawingAfterTheDialogTakesNAsTheDialogLeftIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RemoveFiles();
-        if (c.database) WriteDraws(*c.database);
-        if (c.key) SetKey(*c.key);
-        ResetUnit();
-        Totgrph::CumulativeDays = c.inMemory;
+        Arrange(c);
 
         const Totgrph::TTotalsGraph g = Totgrph::RecountTotalsGraph();
 
-        EXPECT_EQ(std::vector<double>(g.Counters.begin(), g.Counters.end()), Bars(c.counters));
-        EXPECT_EQ(Totgrph::CumulativeDays, c.n);
-        EXPECT_EQ(g.Title, Title(c.n));
-        EXPECT_EQ(g.AxisLimit, c.axisLimit);
-        EXPECT_EQ(Totgrph::LastIndex, c.lastIndex);
+        ExpectDrawing(g, c);
     }
 }
 

@@ -10,72 +10,29 @@
 set -uo pipefail
 
 payload=$(realpath "${3:?usage: install.sh DULO3 E2E_FOLDER PAYLOAD_FOLDER}")
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.bash"
 
-for tool in Xvfb openbox xdotool xprop cmp; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
-done
+require_tools cmp
 for f in setup dulo3.exe dulo3.hlp dulo3.cnt cfx32.ocx readme.1st; do
   [ -f "$payload/$f" ] || fail "no $f in $payload (build the payload target)"
 done
 
-tmp=$(mktemp -d /tmp/dulo3-install.XXXXXX)
-xvfb_pid="" wm_pid="" setup_pid=""
-cleanup() {
-  for pid in $setup_pid $wm_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null
-  done
-  for pid in $setup_pid $wm_pid $xvfb_pid; do
-    wait "$pid" 2>/dev/null
-  done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-# wait_for SECONDS DESCRIPTION COMMAND...: polls until the command succeeds.
-wait_for() {
-  local seconds=$1 what=$2
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${seconds}s waiting for $what"
-    sleep 0.2
-  done
-}
-
-# ---- the display and a window manager in it ----
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-wait_for 30 "Xvfb to start" test -s "$tmp/display"
-export DISPLAY=":$(head -n1 "$tmp/display")"
-
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-wm_pid=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 30 "openbox to manage the display" wm_running
-
 # ---- an empty virtual drive: not even its root exists yet ----
-export DULO3_ROOT="$tmp/root"
-export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share"
-export XDG_RUNTIME_DIR="$tmp/run"
-export QT_QPA_PLATFORM=xcb
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+start_xsession dulo3-install
 inst="$DULO3_ROOT/dulo3vrt"
 sys="$DULO3_ROOT/windows/system32"
 
-find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-setup_alive() { kill -0 "$setup_pid" 2>/dev/null || { cat "$tmp/setup.log" >&2; fail "setup ended early"; }; }
+setup_alive() { kill -0 "$app_pid" 2>/dev/null || { cat "$tmp/setup.log" >&2; fail "setup ended early"; }; }
 window_shown() { setup_alive; win=$(find_window '^Dulo 3 Setup$'); [ -n "$win" ]; }
 box_shown() { box=$(find_window '^Dulo 3 Install$'); [ -n "$box" ]; }
-ended() { ! kill -0 "$setup_pid" 2>/dev/null; }
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 
 # run_setup WHAT: starts setup in the payload folder, presses Start, answers
 # the completion message and waits for the program to end with status 0.
 run_setup() {
   local what=$1 attempt deadline rc
   (cd "$payload" && exec ./setup) >"$tmp/setup.log" 2>&1 &
-  setup_pid=$!
+  app_pid=$!
   win="" box=""
   wait_for 60 "the window \"Dulo 3 Setup\" ($what)" window_shown
   timeout 20 xdotool windowactivate --sync "$win" || fail "cannot activate the setup window ($what)"
@@ -97,9 +54,9 @@ run_setup() {
     ended && break
   done
   wait_for 30 "setup to end after its message ($what)" ended
-  wait "$setup_pid"
+  wait "$app_pid"
   rc=$?
-  setup_pid=""
+  app_pid=""
   [ "$rc" -eq 0 ] || { cat "$tmp/setup.log" >&2; fail "setup ended with status $rc ($what)"; }
 }
 

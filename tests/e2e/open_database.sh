@@ -9,55 +9,14 @@
 set -uo pipefail
 
 dulo3=$(realpath "${1:?usage: open_database.sh DULO3 E2E_FOLDER}")
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.bash"
 
-for tool in Xvfb openbox xdotool xprop perl; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
-done
+require_tools perl
 [ -x "$dulo3" ] || fail "no program at $dulo3"
 
-tmp=$(mktemp -d /tmp/dulo3-e2e.XXXXXX)
-xvfb_pid="" wm_pid="" app_pid=""
-cleanup() {
-  for pid in $app_pid $wm_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null
-  done
-  for pid in $app_pid $wm_pid $xvfb_pid; do
-    wait "$pid" 2>/dev/null
-  done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-# wait_for SECONDS DESCRIPTION COMMAND...: polls until the command succeeds.
-wait_for() {
-  local seconds=$1 what=$2
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${seconds}s waiting for $what"
-    sleep 0.2
-  done
-}
-
-# ---- the display and a window manager in it ----
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-wait_for 30 "Xvfb to start" test -s "$tmp/display"
-export DISPLAY=":$(head -n1 "$tmp/display")"
-
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-wm_pid=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 30 "openbox to manage the display" wm_running
-
 # ---- a virtual drive, a fixture database and a folder to start in ----
-export DULO3_ROOT="$tmp/root"
-export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share"
-export XDG_RUNTIME_DIR="$tmp/run"
-export QT_QPA_PLATFORM=xcb
-mkdir -p "$DULO3_ROOT/dulo3vrt" "$HOME" "$tmp/start" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+start_xsession dulo3-e2e
+mkdir -p "$DULO3_ROOT/dulo3vrt" "$tmp/start"
 
 db="$DULO3_ROOT/dulo3vrt/fixture.d3d"
 # Five draws, one day apart from 1 January 2003 (day 37622): the 24-byte
@@ -70,7 +29,6 @@ cd "$tmp/start"
 "$dulo3" >"$tmp/dulo3.log" 2>&1 &
 app_pid=$!
 
-find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 app_alive() { kill -0 "$app_pid" 2>/dev/null || { cat "$tmp/dulo3.log" >&2; fail "dulo3 ended early"; }; }
 main_shown() { app_alive; main=$(find_window '^Dulo 3$'); [ -n "$main" ]; }
 wait_for 60 "the main window \"Dulo 3\"" main_shown

@@ -1,6 +1,8 @@
 // The entry window's date rules without widgets.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "entry/Addrec.h"
 #include "entry/EntryFixture.h"
 
@@ -9,6 +11,12 @@ namespace {
 struct Step {
     CalendarDate from, to;
 };
+
+// Each step's date goes to its expected one under the rule.
+template <std::size_t N>
+void ExpectSteps(CalendarDate (*rule)(const CalendarDate&), const Step (&steps)[N]) {
+    for (const auto& s : steps) EXPECT_EQ(rule(s.from), s.to) << "from " << s.from;
+}
 
 TEST(CalendarRules, NextDayFollowsTheWindowsMonthLengths) {
     const Step cases[] = {
@@ -25,7 +33,7 @@ TEST(CalendarRules, NextDayFollowsTheWindowsMonthLengths) {
         {{2100, 2, 28}, {2100, 3, 1}},
         {{1900, 2, 28}, {1900, 3, 1}},
     };
-    for (const auto& c : cases) EXPECT_EQ(NextCalendarDay(c.from), c.to) << "from " << c.from;
+    ExpectSteps(NextCalendarDay, cases);
 }
 
 TEST(CalendarRules, MonthStepForwardGoesToTheFirst) {
@@ -34,7 +42,7 @@ TEST(CalendarRules, MonthStepForwardGoesToTheFirst) {
         {{2003, 12, 15}, {2004, 1, 1}},
         {{2003, 3, 1}, {2003, 4, 1}},
     };
-    for (const auto& c : cases) EXPECT_EQ(MonthStepForward(c.from), c.to) << "from " << c.from;
+    ExpectSteps(MonthStepForward, cases);
 }
 
 TEST(CalendarRules, MonthStepBackGoesToTheLastDayWithFebruaryAt28) {
@@ -47,7 +55,7 @@ TEST(CalendarRules, MonthStepBackGoesToTheLastDayWithFebruaryAt28) {
         {{2004, 1, 20}, {2003, 12, 20}},  // January keeps the day
         {{2004, 1, 31}, {2003, 12, 31}},
     };
-    for (const auto& c : cases) EXPECT_EQ(MonthStepBack(c.from), c.to) << "from " << c.from;
+    ExpectSteps(MonthStepBack, cases);
 }
 
 TEST(CalendarRules, MonthLengthsAndNames) {

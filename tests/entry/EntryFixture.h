@@ -1,5 +1,5 @@
-// Fixture of the entry window tests: a temporary folder, answered message
-// boxes, and the help requests recorded instead of the viewer.
+// Fixture of the entry window tests: the window fixture, and how a failing
+// check shows a calendar date.
 #pragma once
 #include <QApplication>
 #include <QTest>
@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "entry/Addrec.h"
-#include "support/TestSupport.h"
-#include "vcl/Help.h"
+#include "support/WindowTest.h"
 
 // How a failing check shows a calendar date.
 inline std::ostream& operator<<(std::ostream& os, const CalendarDate& d) {
@@ -19,37 +18,6 @@ inline std::ostream& operator<<(std::ostream& os, const CalendarDate& d) {
 
 namespace test {
 
-class EntryTest : public TempDirTest {
-protected:
-    void SetUp() override {
-        TempDirTest::SetUp();
-        DataFileName = "lotto.d3d";
-        previousHelp_ = vcl::SetHelpBackend([this](const std::string& k) { help.push_back(k); });
-    }
-    void TearDown() override {
-        vcl::SetHelpBackend(previousHelp_);
-        DataFileName.clear();
-        TempDirTest::TearDown();
-    }
-
-    // Shows the window and waits until it has the keyboard.
-    static void ShowActive(QWidget* w) {
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-
-    // Texts of the boxes shown so far.
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> out;
-        for (const auto& m : messages.shown) out.push_back(m.text);
-        return out;
-    }
-
-    std::vector<std::string> help;
-
-private:
-    vcl::HelpBackend previousHelp_;
-};
+class EntryTest : public WindowTest {};
 
 }  // namespace test
