@@ -33,10 +33,6 @@ void FillDrawList(QListWidget* list, const std::vector<std::string>& lines) {
     }
 }
 
-void JumpOnHelpKey(const QKeyEvent* event, const char* keyword) {
-    if (vcl::IsHelpKey(event)) vcl::HelpJump(keyword);
-}
-
 TForm3::TForm3(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Update Database Sub-Menu");
     setFixedSize(346, 222);
@@ -84,9 +80,9 @@ void TForm3::Button1Click() { ShowAddWinningEntries(this); }
 
 void TForm3::Button2Click() { ShowCorrectionWindow(this); }
 
-void TForm3::FormKeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "update"); }
+void TForm3::FormKeyDown(QKeyEvent* event) { vcl::HelpOnKey(event, "update"); }
 
-void TForm3::ListBox1KeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "update"); }
+void TForm3::ListBox1KeyDown(QKeyEvent* event) { vcl::HelpOnKey(event, "update"); }
 
 void ShowUpdateSubMenu(QWidget* owner) {
     vcl::ShowModalForm(owner, Form3);

@@ -18,9 +18,6 @@ std::vector<std::string> DrawListNewestFirst();
 // Fills a list box with lines (16-pixel rows).
 void FillDrawList(QListWidget* list, const std::vector<std::string>& lines);
 
-// F1 opens the help topic of keyword; other keys pass.
-void JumpOnHelpKey(const QKeyEvent* event, const char* keyword);
-
 class TForm3 : public vcl::TForm {
     Q_OBJECT
 public:

@@ -285,9 +285,9 @@ void TForm13::SpinButton1UpClick() { StepMonth(MonthStepForward(CalendarDay()));
 
 void TForm13::SpinButton1DownClick() { StepMonth(MonthStepBack(CalendarDay())); }
 
-void TForm13::SpinEdit1KeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "addto"); }
-void TForm13::SpinEdit2KeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "addto"); }
-void TForm13::SpinEdit3KeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "addto"); }
+void TForm13::SpinEdit1KeyDown(QKeyEvent* event) { vcl::HelpOnKey(event, "addto"); }
+void TForm13::SpinEdit2KeyDown(QKeyEvent* event) { vcl::HelpOnKey(event, "addto"); }
+void TForm13::SpinEdit3KeyDown(QKeyEvent* event) { vcl::HelpOnKey(event, "addto"); }
 
 // "&Enter Entry": compare with the picks when asked, store the draw, rebuild
 // the statistics, refresh the sub-menu's list and move on to the next day.

@@ -225,9 +225,9 @@ void TForm14::Button1Click() {
     SpinEdit1->setFocus();
 }
 
-void TForm14::SpinEdit1KeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "correct"); }
-void TForm14::SpinEdit2KeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "correct"); }
-void TForm14::SpinEdit3KeyDown(QKeyEvent* event) { JumpOnHelpKey(event, "correct"); }
+void TForm14::SpinEdit1KeyDown(QKeyEvent* event) { vcl::HelpOnKey(event, "correct"); }
+void TForm14::SpinEdit2KeyDown(QKeyEvent* event) { vcl::HelpOnKey(event, "correct"); }
+void TForm14::SpinEdit3KeyDown(QKeyEvent* event) { vcl::HelpOnKey(event, "correct"); }
 
 void TForm14::FormClose() {
     // Nothing to save: every correction is on disk already, and the

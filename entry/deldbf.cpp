@@ -32,7 +32,7 @@ bool HasDatabaseExtension(const std::string& name) {
     return name.size() > n && ::strcasecmp(name.c_str() + name.size() - n, kExt) == 0;
 }
 
-void AnswerHelp(QKeyEvent* event) { JumpOnHelpKey(event, "delete"); }
+void AnswerHelp(QKeyEvent* event) { vcl::HelpOnKey(event, "delete"); }
 
 }  // namespace
 

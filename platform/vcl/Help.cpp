@@ -141,6 +141,10 @@ void HelpJump(const std::string& keyword) {
     if (HelpViewer* v = Viewer()) v->ShowTopic(keyword);
 }
 
+void HelpOnKey(const QKeyEvent* event, const char* keyword) {
+    if (IsHelpKey(event)) HelpJump(keyword);
+}
+
 void HelpContents() {
     if (g_backend) return g_backend("contents");
     if (HelpViewer* v = Viewer()) v->ShowContents();

@@ -13,6 +13,8 @@ bool IsHelpKey(const QKeyEvent* event);
 
 // Opens the topic of the keyword in the help viewer.
 void HelpJump(const std::string& keyword);
+// Opens the keyword's topic when the key is F1.
+void HelpOnKey(const QKeyEvent* event, const char* keyword);
 // Shows the contents view.
 void HelpContents();
 
