@@ -7,6 +7,8 @@
 #include <QChartView>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 TChartfx::TChartfx(QWidget* parent) : QWidget(parent) {
     chart_ = new QChart;
@@ -16,6 +18,27 @@ TChartfx::TChartfx(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+
+    bars_ = new QBarSet(QString());
+    bars_->setColor(QColor(0, 0, 160));
+    auto* series = new QBarSeries;
+    series->append(bars_);
+    series->setLabelsVisible(true);
+    series->setLabelsFormat("@value");
+    chart_->addSeries(series);
+    labelAxis_ = new QBarCategoryAxis;
+    valueAxis_ = new QValueAxis;
+    // Whole steps on the value axis, so "%d" labels never repeat a number.
+    valueAxis_->setTickType(QValueAxis::TicksDynamic);
+    valueAxis_->setTickAnchor(0);
+    chart_->addAxis(labelAxis_, Qt::AlignBottom);
+    chart_->addAxis(valueAxis_, Qt::AlignLeft);
+    series->attachAxis(labelAxis_);
+    series->attachAxis(valueAxis_);
+    // Small labels, so 28 of them fit under the bars.
+    QFont small = labelAxis_->labelsFont();
+    small.setPointSize(7);
+    labelAxis_->setLabelsFont(small);
     // The program handles no event of the chart, and a focused chart would
     // keep F1 from the windows that answer it themselves.
     setFocusPolicy(Qt::NoFocus);
@@ -67,39 +90,22 @@ std::string TChartfx::PointLabel(short point) const {
 }
 
 void TChartfx::Redraw() {
-    chart_->removeAllSeries();
-    for (QAbstractAxis* a : chart_->axes()) {
-        chart_->removeAxis(a);
-        delete a;
-    }
     chart_->setTitle(QString::fromLatin1(ChartTitleText(TopTitle).c_str()));
+    bars_->remove(0, bars_->count());
+    for (double v : values_) bars_->append(v);
 
-    auto* set = new QBarSet(QString());
-    set->setColor(QColor(0, 0, 160));
-    for (double v : values_) set->append(v);
-    auto* series = new QBarSeries;
-    series->append(set);
-    series->setLabelsVisible(true);
-    series->setLabelsFormat("@value");
-    series->setLabelsPrecision(decimals_ > 0 ? decimals_ + 3 : 6);
-    chart_->addSeries(series);
-
-    auto* x = new QBarCategoryAxis;
     QStringList categories;
-    for (std::size_t i = 0; i < labels_.size(); ++i) {
+    for (const std::string& label : labels_) {
         // Categories must differ; an empty or repeated label is padded with
         // invisible blanks.
-        QString text = QString::fromLatin1(labels_[i].c_str());
+        QString text = QString::fromLatin1(label.c_str());
         while (categories.contains(text)) text += QChar(0x200B);
         categories << text;
     }
-    x->append(categories);
-    x->setTitleText(QString::fromLatin1(ChartTitleText(BottomTitle).c_str()));
-    auto* y = new QValueAxis;
-    y->setRange(0, axisLimit_ > 0 ? axisLimit_ : 1);
-    y->setLabelFormat(decimals_ > 0 ? "%." + QString::number(decimals_) + "f" : "%d");
-    chart_->addAxis(x, Qt::AlignBottom);
-    chart_->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    labelAxis_->setCategories(categories);
+    labelAxis_->setTitleText(QString::fromLatin1(ChartTitleText(BottomTitle).c_str()));
+    const double top = axisLimit_ > 0 ? axisLimit_ : 1;
+    valueAxis_->setRange(0, top);
+    valueAxis_->setTickInterval(std::max(1.0, std::ceil(top / 10)));
+    valueAxis_->setLabelFormat(decimals_ > 0 ? "%." + QString::number(decimals_) + "f" : "%d");
 }

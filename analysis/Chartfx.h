@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+class QBarCategoryAxis;
+class QBarSet;
 class QChart;
 class QChartView;
+class QValueAxis;
 
 class TChartfx : public QWidget {
     Q_OBJECT
@@ -43,6 +46,10 @@ private:
     void Redraw();
     QChart* chart_;
     QChartView* view_;
+    // One series and two axes for the life of the control, updated in place.
+    QBarSet* bars_;
+    QBarCategoryAxis* labelAxis_;
+    QValueAxis* valueAxis_;
     double axisLimit_ = 10;
     short decimals_ = 0;
     short thisSerie_ = 0;

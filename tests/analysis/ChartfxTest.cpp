@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QValueAxis>
+
 #include "analysis/Chartfx.h"
 
 namespace {
@@ -37,6 +42,28 @@ TEST(ChartfxTest, KeepsWhatWasWrittenUntilWrittenAgain) {
     // Points outside the series are ignored.
     chart.SetPointValue(9, 1);
     EXPECT_EQ(chart.PointLabel(9), "");
+}
+
+// Each drawing replaces the axes: one value axis up to the limit, one axis
+// of the labels, never a stale one left over from an earlier drawing.
+TEST(ChartfxTest, ShowsOneValueAxisAndOneLabelAxis) {
+    TChartfx chart;
+    for (double limit : {10.0, 7.0}) {
+        chart.SetAxisLimit(1, limit);
+        chart.BeginChartData(1, 1, 28);
+        chart.SetPointValue(1, 4);
+        chart.EndChartData(1);
+        for (short p = 0; p < 28; ++p) chart.SetPointLabel(p, std::to_string(p));
+    }
+    QChart* c = chart.findChild<QChartView*>()->chart();
+    ASSERT_EQ(c->axes().size(), 2);
+    auto* y = qobject_cast<QValueAxis*>(c->axes(Qt::Vertical).value(0));
+    ASSERT_NE(y, nullptr);
+    EXPECT_EQ(y->max(), 7.0);
+    auto* x = qobject_cast<QBarCategoryAxis*>(c->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->count(), 28);
+    EXPECT_EQ(x->at(27), "27");
 }
 
 }  // namespace
