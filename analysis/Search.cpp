@@ -168,13 +168,9 @@ TForm2::TForm2(QWidget* owner) : vcl::TForm(owner) {
 
     vcl::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
-    auto onKeyDown = [this](vcl::TSpinEdit* field, void (TForm2::*handler)(QKeyEvent*)) {
-        connect(field, &vcl::TSpinEdit::KeyDown, this,
-                [this, handler](QKeyEvent* e) { vcl::Guard([&] { (this->*handler)(e); }); });
-    };
-    onKeyDown(SpinEdit1, &TForm2::SpinEdit1KeyDown);
-    onKeyDown(SpinEdit2, &TForm2::SpinEdit2KeyDown);
-    onKeyDown(SpinEdit3, &TForm2::SpinEdit3KeyDown);
+    vcl::Connect(SpinEdit1, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { SpinEdit1KeyDown(e); });
+    vcl::Connect(SpinEdit2, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { SpinEdit2KeyDown(e); });
+    vcl::Connect(SpinEdit3, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { SpinEdit3KeyDown(e); });
 }
 
 int TForm2::ItemIndex() const { return group_->checkedId(); }

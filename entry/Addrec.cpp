@@ -217,13 +217,9 @@ TForm13::TForm13(QWidget* owner) : vcl::TForm(owner) {
     vcl::Connect(Label2, &TClickLabel::DblClick, this, [this] { Label2DblClick(); });
     vcl::Connect(SpinButton1, &vcl::TSpinButton::UpClick, this, [this] { SpinButton1UpClick(); });
     vcl::Connect(SpinButton1, &vcl::TSpinButton::DownClick, this, [this] { SpinButton1DownClick(); });
-    auto onKeyDown = [this](vcl::TSpinEdit* field, void (TForm13::*handler)(QKeyEvent*)) {
-        connect(field, &vcl::TSpinEdit::KeyDown, this,
-                [this, handler](QKeyEvent* e) { vcl::Guard([&] { (this->*handler)(e); }); });
-    };
-    onKeyDown(SpinEdit1, &TForm13::SpinEdit1KeyDown);
-    onKeyDown(SpinEdit2, &TForm13::SpinEdit2KeyDown);
-    onKeyDown(SpinEdit3, &TForm13::SpinEdit3KeyDown);
+    vcl::Connect(SpinEdit1, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { SpinEdit1KeyDown(e); });
+    vcl::Connect(SpinEdit2, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { SpinEdit2KeyDown(e); });
+    vcl::Connect(SpinEdit3, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { SpinEdit3KeyDown(e); });
 }
 
 CalendarDate TForm13::CalendarDay() const {

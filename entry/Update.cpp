@@ -156,9 +156,9 @@ TForm14::TForm14(QWidget* owner) : vcl::TForm(owner) {
     vcl::Connect(ListBox1, &QListWidget::itemClicked, this, [this] { LineClicked(); });
     vcl::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
-    connect(SpinEdit1, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { vcl::Guard([&] { SpinEdit1KeyDown(e); }); });
-    connect(SpinEdit2, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { vcl::Guard([&] { SpinEdit2KeyDown(e); }); });
-    connect(SpinEdit3, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { vcl::Guard([&] { SpinEdit3KeyDown(e); }); });
+    vcl::Connect(SpinEdit1, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { SpinEdit1KeyDown(e); });
+    vcl::Connect(SpinEdit2, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { SpinEdit2KeyDown(e); });
+    vcl::Connect(SpinEdit3, &vcl::TSpinEdit::KeyDown, this, [this](QKeyEvent* e) { SpinEdit3KeyDown(e); });
 
     vcl::Guard([this] { FormCreate(); });
 }

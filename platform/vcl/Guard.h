@@ -4,6 +4,7 @@
 #pragma once
 #include <QObject>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace vcl {
@@ -20,10 +21,16 @@ void Guard(F&& handler) noexcept {
     }
 }
 
-// Connects a signal to a handler that runs inside the guard.
+// Connects a signal to a handler that runs inside the guard. The handler
+// takes the signal's arguments or none.
 template <typename Sender, typename Signal, typename F>
 QMetaObject::Connection Connect(Sender* sender, Signal signal, const QObject* context, F handler) {
-    return QObject::connect(sender, signal, context, [handler](auto&&...) { Guard(handler); });
+    return QObject::connect(sender, signal, context, [handler](auto&&... args) {
+        Guard([&] {
+            if constexpr (std::is_invocable_v<const F&, decltype(args)...>) handler(args...);
+            else handler();
+        });
+    });
 }
 
 }  // namespace vcl
