@@ -15,8 +15,12 @@ std::string Fixed(float value, int width, int decimals) {
     return ValueLabelText(rtl::StrFixed(value, width, decimals));
 }
 
-// The shares are kept as 4-byte floats.
-float Share(std::int32_t part, std::int32_t whole) { return static_cast<float>(double(part) / whole); }
+// The shares are kept as 4-byte floats, each rounded once from the whole
+// expression: rounding the quotient before the "* 100" would turn an exact
+// 58.75 into 58.7499962 and show "58.7".
+float Share(std::int32_t part, std::int32_t whole, double scale = 1.0) {
+    return static_cast<float>(double(part) / whole * scale);
+}
 
 constexpr int kRowTop[] = {48, 80, 112, 144};
 constexpr int kSlashLeft = 368;
@@ -51,8 +55,8 @@ TOddEvenTexts OddEvenTexts(const TOddEvenCounts& c) {
     t.OddCount = ValueLabelText(rtl::IntToStr(c.Odd));
     t.EvenCount = ValueLabelText(rtl::IntToStr(c.Even));
     if (c.Draws > 0) {
-        t.OddPct = Fixed(Share(c.Odd, 3 * c.Draws) * 100.0f, 5, 1);
-        t.EvenPct = Fixed(Share(c.Even, 3 * c.Draws) * 100.0f, 5, 1);
+        t.OddPct = Fixed(Share(c.Odd, 3 * c.Draws, 100.0), 5, 1);
+        t.EvenPct = Fixed(Share(c.Even, 3 * c.Draws, 100.0), 5, 1);
         t.OddRatio = Fixed(Share(c.Odd, c.Draws), 4, 2);
         t.EvenRatio = Fixed(Share(c.Even, c.Draws), 4, 2);
     }

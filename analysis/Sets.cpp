@@ -163,7 +163,7 @@ TForm19::TForm19(QWidget* owner) : vcl::TForm(owner) {
     }
 
     vcl::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
+    vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void TForm19::FillChart(const TSetsDrawing& d) {

@@ -83,7 +83,7 @@ TForm20::TForm20(QWidget* owner) : vcl::TForm(owner) {
     SpinEdit1->setFocus();
 
     vcl::Connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    vcl::Connect(BitBtn2, &QPushButton::clicked, this, [this] { reject(); });
 
     vcl::Guard([this] { FormCreate(); });
 }

@@ -57,6 +57,27 @@ TEST_F(OeTest, FiguresOfTheWorkedExamples) {
     }
 }
 
+TEST_F(OeTest, APercentageIsRoundedOnceFromItsExactValue) {
+    // 723 of 1200 digits is 60.25 % and 846 of 1440 is 58.75 %: exact halves
+    // that show rounded up; a share rounded to 4 bytes before the "* 100"
+    // would make the second 58.7499962 and show " 58.7".
+    struct Case {
+        TOddEvenCounts counts;
+        const char* oddPct;
+        const char* evenPct;
+    };
+    const Case cases[] = {
+        {{400, 723, 477, 0, 15}, " 60.3", " 39.8"},
+        {{480, 846, 594, 15, 0}, " 58.8", " 41.3"},
+        {{720, 1269, 891, 15, 0}, " 58.8", " 41.3"},
+    };
+    for (const Case& c : cases) {
+        const TOddEvenTexts t = OddEvenTexts(c.counts);
+        EXPECT_EQ(t.OddPct, c.oddPct) << c.counts.Draws;
+        EXPECT_EQ(t.EvenPct, c.evenPct) << c.counts.Draws;
+    }
+}
+
 TEST_F(OeTest, TheOddCountEndsBeforeTheSlash) {
     const std::pair<int, int> cases[] = {{0, 356}, {9, 356}, {10, 348}, {99, 348}, {100, 340}, {2193, 340}};
     for (auto [odd, left] : cases) EXPECT_EQ(OddCountLeft(odd), left) << odd;

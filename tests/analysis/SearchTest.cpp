@@ -1,6 +1,8 @@
 // The draw search: the eleven types on a small database, the result lines
 // and the window's wiring.
 #include <QButtonGroup>
+#include <QFrame>
+#include <QScreen>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -189,6 +191,65 @@ TEST_F(SearchTest, TheWindowAsItOpens) {
     EXPECT_FALSE(w.Label3->isVisible());
     EXPECT_EQ(test::Text(w.Label8), "19");
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SearchTest, PlacesFontsAndFocus) {
+    WriteFixture();
+    TForm2 w;
+    ShowActive(&w);
+    struct Place {
+        QWidget* control;
+        QRect rect;  // an empty size checks only the top-left corner
+    };
+    const Place places[] = {
+        {w.Label1, {350, 16, 0, 0}},          {w.Label4, {350, 40, 0, 0}},
+        {w.Label5, {390, 40, 0, 0}},          {w.Label6, {430, 40, 0, 0}},
+        {w.SpinEdit2, {382, 56, 33, 26}},     {w.SpinEdit3, {422, 56, 33, 26}},
+        {w.Panel2, {312, 192, 177, 81}},      {w.Panel1, {280, 296, 241, 81}},
+        {w.BitBtn1, {432, 390, 89, 33}},
+    };
+    for (const Place& p : places) {
+        if (p.rect.width() == 0) EXPECT_EQ(p.control->pos(), p.rect.topLeft()) << p.control->metaObject()->className();
+        else EXPECT_EQ(p.control->geometry(), p.rect) << p.control->metaObject()->className();
+    }
+    EXPECT_EQ(test::Text(w.Label4) + test::Text(w.Label5) + test::Text(w.Label6), "123");
+    for (QFrame* p : {w.Panel1, w.Panel2}) EXPECT_EQ(p->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(w.Label3->parentWidget(), w.Panel2);
+    EXPECT_EQ(w.Label8->parentWidget(), w.Panel1);
+
+    for (QWidget* c : std::initializer_list<QWidget*>{w.RadioGroup1, w.RadioGroup1Items[10], w.Label1, w.Label3,
+                                                      w.Label8, w.Button1, w.ListBox1, w.BitBtn1}) {
+        EXPECT_EQ(c->font().family(), "Arial") << c->metaObject()->className();
+        EXPECT_EQ(c->font().pixelSize(), 13) << c->metaObject()->className();
+    }
+    for (vcl::TSpinEdit* e : {w.SpinEdit1, w.SpinEdit2, w.SpinEdit3}) EXPECT_EQ(e->font().pixelSize(), 13);
+
+    // Centred on the screen, within the width of the window's frame.
+    const QPoint centre = w.screen()->availableGeometry().center();
+    EXPECT_LE((w.frameGeometry().center() - centre).manhattanLength(), 8) << w.frameGeometry().x() << ","
+                                                                           << w.frameGeometry().y();
+
+    // The digit fields are tab stops in their order; the buttons and the list are not.
+    EXPECT_EQ(QApplication::focusWidget(), w.SpinEdit1);
+    QTest::keyClick(w.SpinEdit1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.SpinEdit2);
+    QTest::keyClick(w.SpinEdit2, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.SpinEdit3);
+    for (QWidget* c : std::initializer_list<QWidget*>{w.Button1, w.ListBox1, w.BitBtn1})
+        EXPECT_FALSE(c->focusPolicy() & Qt::TabFocus) << c->metaObject()->className();
+
+    // Rows of 16 pixels, in the order of the scans (not sorted).
+    w.SetItemIndex(7);
+    w.SpinEdit1->SetValue(1);
+    w.SpinEdit2->SetValue(1);
+    w.SpinEdit3->SetValue(2);
+    w.Button1->click();
+    ASSERT_EQ(w.ListBox1->count(), 4);
+    EXPECT_EQ(w.ListBox1->visualItemRect(w.ListBox1->item(0)).height(), 16);
+    EXPECT_EQ(ListLines(w.ListBox1), LinesOf({4, 1, 2, 3}));
+
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(SearchTest, ASearchThroughTheControls) {

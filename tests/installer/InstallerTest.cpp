@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -325,7 +326,7 @@ TEST_F(InstallerTest, EveryFailingStepEitherStopsWithTheErrorBoxOrIsPassedOver) 
             EXPECT_FALSE(form->isVisible());
         }
     }
-    // Six folder changes and the folder's creation raise; nothing else does.
+    // Five folder changes and the folder's creation raise; nothing else does.
     EXPECT_EQ(stops, 6);
 }
 
@@ -441,7 +442,16 @@ TEST_F(InstallerTest, TheWindowShowsTheReadMeAndItsControls) {
     EXPECT_EQ(form->Label1->font().family(), "Arial");
     EXPECT_EQ(form->Image1->geometry(), QRect(8, 8, 105, 105));
     EXPECT_FALSE(form->Image1->pixmap().isNull());
+    EXPECT_EQ(form->Image1->pixmap().size(), QSize(64, 64));
+    EXPECT_FALSE(form->Image1->pixmap().hasAlphaChannel()) << "24-bit colour";
+    EXPECT_EQ(form->Image1->alignment(), Qt::AlignCenter);
+    // Centred, give or take the window frame, which depends on the platform.
+    const QPoint offCentre = form->frameGeometry().center() - form->screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 8) << offCentre.x() << ", " << offCentre.y();
     EXPECT_EQ(form->Memo1->geometry(), QRect(75, 216, 657, 241));
+    EXPECT_EQ(form->Memo1->font().family(), "Arial");
+    EXPECT_EQ(form->Memo1->font().pixelSize(), 13);
+    EXPECT_EQ(form->Memo1->palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_TRUE(form->Memo1->isReadOnly());
     EXPECT_EQ(form->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
