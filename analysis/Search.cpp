@@ -81,15 +81,11 @@ TForm2::TForm2(QWidget* owner) : vcl::TForm(owner) {
 
     // The digit fields come first in the tab order.
     auto makeDigit = [this](int left) {
-        auto* e = new vcl::TSpinEdit(this);
-        e->SetMinValue(0);
-        e->SetMaxValue(9);
-        e->SetMaxLength(1);
+        auto* e = vcl::NewSpinEdit(this, QRect(left, 56, 33, 26), 0, 9, 1);
         e->SetValue(0);
         QFont system = e->font();
         system.setPixelSize(13);
         e->setFont(system);
-        e->setGeometry(left, 56, 33, 26);
         return e;
     };
     SpinEdit1 = makeDigit(342);

@@ -142,12 +142,8 @@ TForm13::TForm13(QWidget* owner) : vcl::TForm(owner) {
     setFixedSize(579, 316);
 
     auto makeDigit = [this](int left) {
-        auto* e = new vcl::TSpinEdit(this);
-        e->SetMinValue(0);
-        e->SetMaxValue(9);
-        e->SetMaxLength(1);
+        auto* e = vcl::NewSpinEdit(this, QRect(left, 32, 41, 26), 0, 9, 1);
         e->SetValue(0);
-        e->setGeometry(left, 32, 41, 26);
         return e;
     };
     SpinEdit1 = makeDigit(24);

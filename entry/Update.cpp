@@ -65,12 +65,7 @@ namespace {
 
 vcl::TSpinEdit* MakeSpinEdit(QWidget* parent, int left, int top, int width, int min, int max,
                              int maxLength) {
-    auto* e = new vcl::TSpinEdit(parent);
-    e->SetMinValue(min);
-    e->SetMaxValue(max);
-    e->SetMaxLength(maxLength);
-    e->setGeometry(left, top, width, 22);
-    return e;
+    return vcl::NewSpinEdit(parent, QRect(left, top, width, 22), min, max, maxLength);
 }
 
 // A sunken panel with its caption at the top left.

@@ -108,4 +108,13 @@ void TSpinButton::resizeEvent(QResizeEvent*) {
     down_->setGeometry(0, half, width(), height() - half);
 }
 
+TSpinEdit* NewSpinEdit(QWidget* parent, const QRect& place, int min, int max, int maxLength) {
+    auto* e = new TSpinEdit(parent);
+    e->SetMinValue(min);
+    e->SetMaxValue(max);
+    e->SetMaxLength(maxLength);
+    e->setGeometry(place);
+    return e;
+}
+
 }  // namespace vcl

@@ -12,6 +12,7 @@
 // or the next focus-out applies the new range.
 #pragma once
 #include <QAbstractSpinBox>
+#include <QRect>
 #include <QWidget>
 #include <string>
 
@@ -64,6 +65,9 @@ private:
     int increment_ = 1;
     int maxLength_ = 0;
 };
+
+// A spin edit at place, with its range and the longest text it takes.
+TSpinEdit* NewSpinEdit(QWidget* parent, const QRect& place, int min, int max, int maxLength);
 
 // A pair of arrow buttons, up above down, that report clicks; holding a
 // button repeats it.
