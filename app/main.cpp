@@ -17,6 +17,7 @@ int ProgramMain(int argc, char** argv) {
     win::ApplicationTitle() = "Dulo 3";
     vcl::ApplicationHelpFile() = "Dulo3.hlp";
     vcl::InstallQtBackends();
+    if (!vcl::SettleDrive()) return 1;
 
     TForm1 form;
     Form1 = &form;

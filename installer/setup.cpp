@@ -12,6 +12,7 @@ int ProgramMain(int argc, char** argv) {
     QApplication app(argc, argv);
     win::ApplicationTitle() = "Dulo 3 Install";
     vcl::InstallQtBackends();
+    if (!vcl::SettleDrive()) return 1;
 
     setup::TForm1 form;  // reads the read-me; a failure shows its box first
     setup::Form1 = &form;

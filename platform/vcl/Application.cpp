@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "win/Drive.h"
 #include "win/Host.h"
 
 namespace vcl {
@@ -59,6 +60,13 @@ void QtCursor(win::TCursor c) {
 void InstallQtBackends() {
     win::SetMessageBackend(QtMessageBox);
     win::SetCursorBackend(QtCursor);
+}
+
+bool SettleDrive() {
+    const std::string problem = win::SettleRootFolder();
+    if (problem.empty()) return true;
+    win::ShowErrorBox(problem);
+    return false;
 }
 
 void SetMainWidget(QWidget* widget) { g_main = widget; }

@@ -10,6 +10,11 @@ namespace vcl {
 // Installs the Qt message boxes and cursor behind the host layer.
 void InstallQtBackends();
 
+// Settles the virtual drive's root for the run (win::SettleRootFolder).
+// When it cannot be used, shows the default error box that says why and
+// returns false: the program then ends before it writes anything.
+bool SettleDrive();
+
 // The owner window that boxes are centred on, when set.
 void SetMainWidget(QWidget* widget);
 QWidget* MainWidget();

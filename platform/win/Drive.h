@@ -10,6 +10,16 @@ namespace win {
 inline constexpr const char* InstallFolder = "c:\\dulo3vrt";
 
 std::string RootFolder();
+
+// Settles the root for the rest of the run; each program calls it once, at
+// start, before anything names a path on the drive. A relative root is
+// taken against the current directory of that moment and kept, absolute, in
+// DULO3_ROOT: later changes of the current directory do not move the drive,
+// and the chart control's module, which reads the variable itself, finds
+// the same one. The root folder is made when missing.
+// Returns an empty text when the root can be used. Otherwise nothing has
+// been made, and the text is a message that names the folder and says why.
+std::string SettleRootFolder();
 // The Windows folder and the system folder belong to the host, so they are
 // created when missing. The installation folder is not: only the installer
 // makes it.

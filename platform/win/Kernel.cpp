@@ -109,9 +109,11 @@ bool CopyInto(int in, const struct stat& source, const std::string& to, bool fai
     int out = ::mkostemp(temp.data(), O_CLOEXEC);
     if (out < 0) return false;
     const struct timespec times[2] = {source.st_atim, source.st_mtim};
-    // The copy stays writable by its owner, so a later installation can
-    // replace it even when the payload came from a read-only medium.
-    bool ok = CopyBytes(in, out) && ::fchmod(out, (source.st_mode & 07777) | S_IWUSR) == 0 &&
+    // The copy keeps the source's permission bits, as the Windows copy keeps
+    // the read-only attribute: a read-only source gives a read-only copy,
+    // which a later copy then refuses to replace. The set-user and
+    // set-group bits are not carried over.
+    bool ok = CopyBytes(in, out) && ::fchmod(out, source.st_mode & 0777) == 0 &&
               ::futimens(out, times) == 0;
     if (::close(out) != 0) ok = false;
     if (ok) {

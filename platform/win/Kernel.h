@@ -44,7 +44,8 @@ bool DirectoryExists(const std::string& dir);
 bool FileExists(const std::string& name);
 
 // ---- unchecked like the host's: the result tells whether it worked ----
-// Copies the file's bytes and its permission bits. The target is written in
+// Copies the file's bytes and its permission bits (a read-only file gives a
+// read-only copy). The target is written in
 // full beside itself and then renamed into place, so it is never left half
 // written, and a program or library in use keeps running from the old copy.
 // Fails, leaving the target as it was, when the source cannot be read, the

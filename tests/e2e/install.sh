@@ -11,6 +11,7 @@ set -uo pipefail
 
 payload=$(realpath "${3:?usage: install.sh DULO3 E2E_FOLDER PAYLOAD_FOLDER}")
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/windows.bash"
 
 require_tools cmp
 for f in setup dulo3.exe dulo3.hlp dulo3.cnt cfx32.ocx readme.1st; do
@@ -22,42 +23,18 @@ start_xsession dulo3-install
 inst="$DULO3_ROOT/dulo3vrt"
 sys="$DULO3_ROOT/windows/system32"
 
-setup_alive() { kill -0 "$app_pid" 2>/dev/null || { cat "$tmp/setup.log" >&2; fail "setup ended early"; }; }
-window_shown() { setup_alive; win=$(find_window '^Dulo 3 Setup$'); [ -n "$win" ]; }
-box_shown() { box=$(find_window '^Dulo 3 Install$'); [ -n "$box" ]; }
-ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-
 # run_setup WHAT: starts setup in the payload folder, presses Start, answers
 # the completion message and waits for the program to end with status 0.
 run_setup() {
-  local what=$1 attempt deadline rc
-  (cd "$payload" && exec ./setup) >"$tmp/setup.log" 2>&1 &
+  local what=$1 rc
+  (cd "$payload" && exec ./setup) >"$tmp/app.log" 2>&1 &
   app_pid=$!
-  win="" box=""
-  wait_for 60 "the window \"Dulo 3 Setup\" ($what)" window_shown
-  timeout 20 xdotool windowactivate --sync "$win" || fail "cannot activate the setup window ($what)"
-
-  # "Start" is the 75 x 49 button at 728, 464 of the window.
-  for attempt in 1 2 3; do
-    xdotool mousemove --window "$win" 765 488 click 1
-    deadline=$((SECONDS + 15))
-    until box_shown || [ "$SECONDS" -ge "$deadline" ]; do setup_alive; sleep 0.2; done
-    [ -n "$box" ] && break
-  done
-  [ -n "$box" ] || fail "pressing Start showed no \"Dulo 3 Install\" message ($what)"
-
-  for attempt in 1 2 3; do
-    timeout 20 xdotool windowactivate --sync "$box" 2>/dev/null
-    xdotool key Return
-    deadline=$((SECONDS + 10))
-    until ended || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.2; done
-    ended && break
-  done
+  press_start
   wait_for 30 "setup to end after its message ($what)" ended
   wait "$app_pid"
   rc=$?
   app_pid=""
-  [ "$rc" -eq 0 ] || { cat "$tmp/setup.log" >&2; fail "setup ended with status $rc ($what)"; }
+  [ "$rc" -eq 0 ] || { cat "$tmp/app.log" >&2; fail "setup ended with status $rc ($what)"; }
 }
 
 same() { cmp -s "$1" "$2" || fail "$2 is not a copy of $1"; }

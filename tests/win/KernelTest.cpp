@@ -166,6 +166,35 @@ TEST_F(KernelTest, CopyReplacesOrLeavesTheTargetWhole) {
     }
 }
 
+TEST_F(KernelTest, CopyKeepsThePermissionBitsSoAReadOnlyCopyStaysInPlace) {
+    struct Case {
+        fs::perms source;
+        fs::perms copy;
+    };
+    const Case cases[] = {
+        {fs::perms(0755), fs::perms(0755)},
+        {fs::perms(0640), fs::perms(0640)},
+        {fs::perms(0444), fs::perms(0444)},  // read-only stays read-only
+        {fs::perms(0555), fs::perms(0555)},
+        {fs::perms(04755), fs::perms(0755)},  // no set-user bit on a copy
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.source));
+        fs::remove_all(dir + "/to");
+        fs::create_directories(dir + "/to");
+        MakeFile(dir + "/from/prog", "v1", c.source);
+        EXPECT_TRUE(win::CopyFile(dir + "/from/prog", dir + "/to/prog", false));
+        EXPECT_EQ(fs::status(dir + "/to/prog").permissions(), c.copy);
+
+        // A second copy replaces a writable copy and leaves a read-only one.
+        fs::permissions(dir + "/from/prog", fs::perms(0644));
+        test::WriteFile(dir + "/from/prog", "v2");
+        const bool writable = (c.copy & fs::perms::owner_write) != fs::perms::none;
+        EXPECT_EQ(win::CopyFile(dir + "/from/prog", dir + "/to/prog", false), writable);
+        EXPECT_EQ(test::ReadFile(dir + "/to/prog"), writable ? "v2" : "v1");
+    }
+}
+
 TEST_F(KernelTest, CopyIntoTheDriveReplacesTheFileOfAnyLetterCase) {
     MakeFile(root + "/windows/system32/CFX32.OCX", "old control");
     MakeFile(dir + "/cfx32.ocx", "new control");

@@ -1,0 +1,113 @@
+// The virtual drive's root, settled once at start: a relative root becomes
+// absolute and stays put when the current directory moves, a missing one is
+// made, and one that cannot be used is refused with a message naming it,
+// with nothing made.
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rtl/Files.h"
+#include "support/TestSupport.h"
+#include "win/Drive.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DriveTest : public test::TempDirTest {
+protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        char buf[PATH_MAX];
+        ASSERT_NE(::realpath(dir.c_str(), buf), nullptr);
+        real = buf;
+        if (const char* x = std::getenv("XDG_DATA_HOME")) oldXdg = x;
+    }
+    void TearDown() override {
+        if (oldXdg) {
+            ::setenv("XDG_DATA_HOME", oldXdg->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_DATA_HOME");
+        }
+        TempDirTest::TearDown();
+    }
+    // Every entry below the folder, as paths relative to it.
+    static std::vector<std::string> Tree(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::recursive_directory_iterator(folder))
+            names.push_back(fs::relative(e.path(), folder).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string real;  // the test's folder as the current directory names it
+    std::optional<std::string> oldXdg;
+};
+
+TEST_F(DriveTest, ARootIsSettledAbsoluteAndMadeWhenMissing) {
+    struct Case {
+        const char* given;
+        const char* settled;  // below the test's folder
+    };
+    const Case cases[] = {
+        {"drive", "/drive"},
+        {"./a/../drive2/", "/drive2"},
+        {"deep/er/drive", "/deep/er/drive"},
+        {"root", "/root"},  // exists already
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        ASSERT_EQ(::chdir(dir.c_str()), 0);
+        ::setenv("DULO3_ROOT", c.given, 1);
+        EXPECT_EQ(win::SettleRootFolder(), "");
+        const std::string settled = real + c.settled;
+        EXPECT_EQ(win::RootFolder(), settled);
+        EXPECT_TRUE(fs::is_directory(settled));
+        // The drive stays where it was settled when the current directory moves.
+        rtl::ChDir(root);
+        EXPECT_EQ(win::MapPath("c:\\dulo3vrt"), settled + "/dulo3vrt");
+        EXPECT_EQ(win::WindowsFolder(), settled + "/windows");
+    }
+    EXPECT_FALSE(fs::exists(root + "/drive")) << "nothing made below a later current directory";
+}
+
+TEST_F(DriveTest, TheDefaultRootIsSettledToo) {
+    ::unsetenv("DULO3_ROOT");
+    ::setenv("XDG_DATA_HOME", "data", 1);
+    EXPECT_EQ(win::SettleRootFolder(), "");
+    EXPECT_EQ(win::RootFolder(), real + "/data/dulo3");
+    EXPECT_TRUE(fs::is_directory(real + "/data/dulo3"));
+}
+
+TEST_F(DriveTest, ARootThatCannotBeUsedIsRefusedAndNothingIsMade) {
+    test::WriteFile(dir + "/plain", "a file");
+    struct Case {
+        std::string given;
+        std::string message;
+    };
+    const std::string tail = ". Choose another folder with DULO3_ROOT";
+    const Case cases[] = {
+        {"plain", "The folder \"" + real + "/plain\" cannot hold the program's drive: it is not a folder" + tail},
+        {dir + "/plain/sub/drive", "The folder \"" + dir + "/plain/sub/drive\" cannot hold the program's drive: \"" +
+                                       dir + "/plain\" is not a folder" + tail},
+        // A folder even the superuser cannot make.
+        {"/proc/dulo3-drive/root", "The folder \"/proc/dulo3-drive/root\" cannot hold the program's drive: "
+                                   "it cannot be made (No such file or directory)" + tail},
+    };
+    const auto before = Tree(dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        ::setenv("DULO3_ROOT", c.given.c_str(), 1);
+        EXPECT_EQ(win::SettleRootFolder(), c.message);
+        EXPECT_EQ(std::getenv("DULO3_ROOT"), c.given) << "the root is left as it was given";
+        EXPECT_EQ(Tree(dir), before);
+        EXPECT_FALSE(fs::exists("/proc/dulo3-drive"));
+    }
+}
+
+}  // namespace
