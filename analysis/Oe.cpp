@@ -31,13 +31,14 @@ constexpr int kEvenLeft = 376;
 std::optional<TOddEvenCounts> CountOddEven() {
     if (!DatabaseExists()) return std::nullopt;
     TOddEvenCounts c;
-    TDrawFile DrawFile;
-    TDrawRecord DrawRec;
-    const std::int64_t n = OpenDrawFile(DrawFile);
+    TDrawDatabase db;
+    const std::int64_t n = db.Count();
     c.Draws = static_cast<std::int32_t>(n);
     TotalDraws = c.Draws;
+    const TDraws draws = db.ReadAll();
+    db.Close();
     for (std::int64_t i = 0; i < n; ++i) {
-        DrawFile.Read(DrawRec);
+        const TDrawRecord& DrawRec = draws[static_cast<std::size_t>(i)];
         const bool lastFive = n > 4 && i >= n - 5;
         for (std::int32_t d : {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3}) {
             if (d < 0 || d > 9) continue;
@@ -46,7 +47,6 @@ std::optional<TOddEvenCounts> CountOddEven() {
             if (lastFive) ++(odd ? c.Odd5 : c.Even5);
         }
     }
-    DrawFile.Close();
     return c;
 }
 

@@ -28,25 +28,16 @@ std::string Cut(std::string text, std::size_t n) { return text.size() > n ? text
 }  // namespace
 
 std::string SearchResultLine(rtl::TDateTime date, std::int32_t d1, std::int32_t d2, std::int32_t d3) {
-    return Cut(rtl::MdyText(date), 10) + " : " + std::string(8, ' ') + Cut(rtl::IntToStr(d1), 2) + "   " +
-           Cut(rtl::IntToStr(d2), 2) + "   " + Cut(rtl::IntToStr(d3), 2);
+    // " : " and eight blanks: one blank more than the draw lists.
+    return DrawLine(date, d1, d2, d3, 9);
 }
 
 std::vector<std::string> SearchDatabase(int kind, const TSearchDigits& values) {
     const TSearchKind& k = SearchKinds.at(static_cast<std::size_t>(kind));
 
-    std::array<rtl::TDateTime, MaxDraws> SearchDates{};
-    std::array<TSearchDigits, MaxDraws> SearchDigits{};
-    TDrawFile DrawFile;
-    TDrawRecord DrawRec;
-    // OpenDrawFile refuses more records than the tables hold.
-    const std::int64_t count = OpenDrawFile(DrawFile);
-    for (std::int64_t SearchIndex = 0; SearchIndex < count; ++SearchIndex) {
-        DrawFile.Read(DrawRec);
-        SearchDates[SearchIndex] = CheckedDrawDate(DrawRec, DataFileName, SearchIndex);
-        SearchDigits[SearchIndex] = {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3};
-    }
-    DrawFile.Close();
+    // The reader refuses more records than Listed holds.
+    const TDraws draws = ReadDraws();
+    const auto count = static_cast<std::int64_t>(draws.size());
 
     // A type reads only the values it uses.
     TSearchDigits v{};
@@ -56,20 +47,18 @@ std::vector<std::string> SearchDatabase(int kind, const TSearchDigits& values) {
     std::array<bool, MaxDraws> Listed{};
     for (int scan = 0; scan < k.Scans; ++scan)
         for (std::int64_t SearchIndex = count - 1; SearchIndex >= 0; --SearchIndex) {
-            const TSearchDigits& d = SearchDigits[SearchIndex];
+            const TDrawRecord& r = draws[static_cast<std::size_t>(SearchIndex)];
+            const TSearchDigits d = {r.Digit1, r.Digit2, r.Digit3};
             if (Listed[SearchIndex] || !k.Fits(d, v, scan)) continue;
             Listed[SearchIndex] = true;
-            lines.push_back(SearchResultLine(SearchDates[SearchIndex], d[0], d[1], d[2]));
+            lines.push_back(SearchResultLine(r.DrawDate, d[0], d[1], d[2]));
         }
     return lines;
 }
 
 std::string EntriesCountText() {
     if (!DatabaseExists()) return "0";
-    TDrawFile DrawFile;
-    const std::int64_t count = OpenDrawFile(DrawFile);
-    DrawFile.Close();
-    return Cut(rtl::IntToStr(count), 3);
+    return Cut(rtl::IntToStr(CountDraws()), 3);
 }
 
 TForm2::TForm2(QWidget* owner) : vcl::TForm(owner) {

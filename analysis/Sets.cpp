@@ -51,8 +51,8 @@ void ClearLabels(TSetsLabels& labels) {
 // digit counters over the last A draws and, when the configuration file
 // exists, the set totals and labels from its flags.
 void CountSets(TSetsDrawing& d, TSetsLabels& labels) {
-    TDrawFile file;
-    const std::int64_t records = OpenDrawFile(file);
+    TDrawDatabase db;
+    const std::int64_t records = db.Count();
     Sets::LastIndex = static_cast<std::int32_t>(records - 1);
     const std::int64_t draws = records;
 
@@ -67,14 +67,13 @@ void CountSets(TSetsDrawing& d, TSetsLabels& labels) {
 
     // 64 bits: the count comes from a file and may be any 32-bit number.
     const std::int64_t first = draws - d.DrawCount;
-    TDrawRecord rec;
-    for (std::int64_t i = 0; i < records; ++i) {
-        file.Read(rec);
-        if (i < first) continue;
+    const TDraws stored = db.ReadAll();
+    db.Close();
+    for (std::int64_t i = std::max<std::int64_t>(first, 0); i < records; ++i) {
+        const TDrawRecord& rec = stored[static_cast<std::size_t>(i)];
         for (std::int32_t digit : {rec.Digit1, rec.Digit2, rec.Digit3})
             if (digit >= 0 && digit <= 9) ++d.Counters[static_cast<std::size_t>(digit)];
     }
-    file.Close();
     if (!d.ConfigFound) return;
 
     ClearLabels(labels);

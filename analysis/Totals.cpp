@@ -15,15 +15,9 @@ TForm6* Form6 = nullptr;
 std::optional<TDigitCounts> DigitTotals() {
     if (!DatabaseExists()) return std::nullopt;
     TDigitCounts count{};
-    TDrawFile DrawFile;
-    TDrawRecord DrawRec;
-    const std::int64_t n = OpenDrawFile(DrawFile);
-    for (std::int64_t i = 0; i < n; ++i) {
-        DrawFile.Read(DrawRec);
+    for (const TDrawRecord& DrawRec : ReadDraws())
         for (std::int32_t d : {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3})
             if (d >= 0 && d <= 9) ++count[d];
-    }
-    DrawFile.Close();
     return count;
 }
 

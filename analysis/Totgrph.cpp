@@ -39,42 +39,36 @@ TTotalsGraph MakeTotalsGraph(const std::array<std::int32_t, DigitCount>& counter
 
 namespace {
 
-// Opens the database, sets LastIndex from its record count and hands the
-// open file back positioned at record 0.
-void OpenDatabase(TDrawFile& file) {
-    LastIndex = static_cast<std::int32_t>(OpenDrawFile(file)) - 1;
+// Sets LastIndex from the open database's record count.
+void NoteDatabase(const TDrawDatabase& db) {
+    LastIndex = static_cast<std::int32_t>(db.Count()) - 1;
     DatabaseRead = true;
 }
 
-// Every record's digits into Digits1..Digits3, then closes the file.
-// OpenDrawFile has refused more records than the tables hold.
-void ReadDigits(TDrawFile& file) {
-    TDrawRecord DrawRec;
-    for (std::int32_t i = 0; i <= LastIndex; ++i) {
-        file.Read(DrawRec);
-        Digits1[static_cast<std::size_t>(i)] = DrawRec.Digit1;
-        Digits2[static_cast<std::size_t>(i)] = DrawRec.Digit2;
-        Digits3[static_cast<std::size_t>(i)] = DrawRec.Digit3;
-    }
-    file.Close();
-}
-
-// The digits of the last n records just read; n below 1 counts nothing, and
-// an n beyond the stored draws counts from record 0.
-std::array<std::int32_t, DigitCount> CountLastDraws(std::int32_t n) {
+// The digits of the last n of draws; n below 1 counts nothing, and an n
+// beyond the stored draws counts from record 0.
+std::array<std::int32_t, DigitCount> CountLastDraws(const TDraws& draws, std::int32_t n) {
     std::array<std::int32_t, DigitCount> counters{};
     if (n < 1) return counters;
-    const std::int64_t first = std::max<std::int64_t>(0, std::int64_t{LastIndex} + 1 - n);
+    const auto size = static_cast<std::int64_t>(draws.size());
+    const std::int64_t first = std::max<std::int64_t>(0, size - n);
     auto add = [&counters](std::int32_t digit) {
         if (digit >= 0 && digit < DigitCount) ++counters[static_cast<std::size_t>(digit)];
     };
-    for (std::int64_t i = first; i <= LastIndex; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        add(Digits1[at]);
-        add(Digits2[at]);
-        add(Digits3[at]);
+    for (std::int64_t i = first; i < size; ++i) {
+        const TDrawRecord& r = draws[static_cast<std::size_t>(i)];
+        add(r.Digit1);
+        add(r.Digit2);
+        add(r.Digit3);
     }
     return counters;
+}
+
+// Every record of the open database, which is then closed.
+TDraws ReadAndClose(TDrawDatabase& db) {
+    TDraws draws = db.ReadAll();
+    db.Close();
+    return draws;
 }
 
 }  // namespace
@@ -82,12 +76,11 @@ std::array<std::int32_t, DigitCount> CountLastDraws(std::int32_t n) {
 TTotalsGraph ComputeTotalsGraph() {
     std::array<std::int32_t, DigitCount> counters{};
     if (DatabaseExists()) {
-        TDrawFile DrawFile;
-        OpenDatabase(DrawFile);
+        TDrawDatabase db;
+        NoteDatabase(db);
         LoadCumulativeDays();
         if (CumulativeDays > LastIndex) CumulativeDays = LastIndex + 1;
-        ReadDigits(DrawFile);
-        counters = CountLastDraws(CumulativeDays);
+        counters = CountLastDraws(ReadAndClose(db), CumulativeDays);
     }
     return MakeTotalsGraph(counters, CumulativeDays);
 }
@@ -95,10 +88,9 @@ TTotalsGraph ComputeTotalsGraph() {
 TTotalsGraph RecountTotalsGraph() {
     std::array<std::int32_t, DigitCount> counters{};
     if (DatabaseExists()) {
-        TDrawFile DrawFile;
-        OpenDatabase(DrawFile);
-        ReadDigits(DrawFile);
-        counters = CountLastDraws(CumulativeDays);
+        TDrawDatabase db;
+        NoteDatabase(db);
+        counters = CountLastDraws(ReadAndClose(db), CumulativeDays);
     }
     return MakeTotalsGraph(counters, CumulativeDays);
 }

@@ -84,23 +84,20 @@ TSumsGraph MakeSumsGraph(const std::array<std::int32_t, SumCount>& counters, std
 TSumsGraph ComputeSumsGraph() {
     std::array<std::int32_t, SumCount> counters{};
     if (DatabaseExists()) {
-        TDrawFile DrawFile;
-        TDrawRecord DrawRec;
-        LastIndex = static_cast<std::int32_t>(OpenDrawFile(DrawFile)) - 1;
+        TDrawDatabase db;
+        LastIndex = static_cast<std::int32_t>(db.Count()) - 1;
         DatabaseRead = true;
         LoadSumAnalysisDays();
         if (SumAnalysisDays > LastIndex) SumAnalysisDays = LastIndex + 1;
         // The last N records; N below 1 reads nothing.
-        if (SumAnalysisDays >= 1) {
-            DrawFile.Seek(LastIndex + 1 - SumAnalysisDays);
-            for (std::int32_t i = 0; i < SumAnalysisDays; ++i) {
-                DrawFile.Read(DrawRec);
-                // Wide enough for any digits a foreign file may hold.
-                const std::int64_t s = std::int64_t{DrawRec.Digit1} + DrawRec.Digit2 + DrawRec.Digit3;
-                if (s >= 0 && s < SumCount) ++counters[static_cast<std::size_t>(s)];
-            }
+        TDraws last;
+        if (SumAnalysisDays >= 1) last = db.ReadFrom(LastIndex + 1 - SumAnalysisDays);
+        db.Close();
+        for (const TDrawRecord& DrawRec : last) {
+            // Wide enough for any digits a foreign file may hold.
+            const std::int64_t s = std::int64_t{DrawRec.Digit1} + DrawRec.Digit2 + DrawRec.Digit3;
+            if (s >= 0 && s < SumCount) ++counters[static_cast<std::size_t>(s)];
         }
-        DrawFile.Close();
     }
     return MakeSumsGraph(counters, SumAnalysisDays);
 }

@@ -16,12 +16,11 @@
 TForm3* Form3 = nullptr;
 
 std::vector<std::string> DrawListNewestFirst() {
-    std::array<rtl::TDateTime, MaxDraws> dates{};
-    const std::int64_t n = ReadDrawTables(dates);
+    const TDraws draws = ReadDraws();
+    KeepDigits(draws);
     std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(n));
-    for (std::int64_t i = n - 1; i >= 0; --i)
-        lines.push_back(DrawListLine(dates[i], Digits1[i], Digits2[i], Digits3[i]));
+    lines.reserve(draws.size());
+    for (auto d = draws.rbegin(); d != draws.rend(); ++d) lines.push_back(DrawListLine(*d));
     return lines;
 }
 

@@ -11,8 +11,8 @@ class QListWidget;
 class QPushButton;
 
 // The draw list lines of the current database, the latest record first.
-// Reads DataFileName (which must exist) into Digits1..Digits3 and a table of
-// MaxDraws dates.
+// Reads DataFileName (which must exist) and keeps the digits in
+// Digits1..Digits3.
 std::vector<std::string> DrawListNewestFirst();
 
 // Fills a list box with lines (16-pixel rows).

@@ -238,15 +238,10 @@ void TForm13::ShowYear(int year) { Label3->setText(QString::number(year)); }
 void TForm13::FormActivate() {
     LoadQCheck();
     if (DatabaseExists()) {
-        TDrawFile file;
-        const std::int64_t n = OpenDrawFile(file);
-        TDrawRecord rec;
         // An empty database fails here with "Read beyond end of file".
-        file.Seek(n - 1);
-        file.Read(rec);
-        file.Close();
+        const TDrawRecord rec = ReadLastDraw();
         int y, m, d;
-        rtl::DecodeDate(CheckedDrawDate(rec, DataFileName, n - 1), y, m, d);
+        rtl::DecodeDate(rec.DrawDate, y, m, d);
         SetCalendarDay({y, m, d});
         ShowYear(y);
         AdvanceCalendarDay();

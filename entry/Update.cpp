@@ -28,35 +28,25 @@ int DayLimit(int year, int month) {
 }
 
 std::vector<std::string> DrawListInFileOrder() {
-    const std::int64_t n = ReadDrawTables(DrawDates);
+    const TDraws draws = ReadDraws();
+    KeepDigits(draws);
     std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(n));
-    for (std::int64_t i = 0; i < n; ++i)
-        lines.push_back(DrawListLine(DrawDates[i], Digits1[i], Digits2[i], Digits3[i]));
+    lines.reserve(draws.size());
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        DrawDates[i] = draws[i].DrawDate;
+        lines.push_back(DrawListLine(draws[i]));
+    }
     return lines;
 }
 
 TDrawRecord ReadDrawRecord(std::int32_t index) {
-    TDrawFile file;
-    OpenDrawFile(file);
-    TDrawRecord rec;
-    file.Seek(index);
-    file.Read(rec);
-    file.Close();
+    const TDrawRecord rec = ReadDraw(index);
     // A line of the list always lies within the tables.
-    DrawDates[index] = CheckedDrawDate(rec, DataFileName, index);
+    DrawDates[index] = rec.DrawDate;
     Digits1[index] = rec.Digit1;
     Digits2[index] = rec.Digit2;
     Digits3[index] = rec.Digit3;
     return rec;
-}
-
-void RewriteDrawRecord(std::int32_t index, const TDrawRecord& rec) {
-    TDrawFile file;
-    OpenDrawFile(file);
-    file.Seek(index);
-    file.Write(rec);
-    file.Close();
 }
 
 // ---- TForm14 ----
@@ -207,7 +197,7 @@ void TForm14::Button1Click() {
     rec.Digit1 = SpinEdit1->Value();
     rec.Digit2 = SpinEdit2->Value();
     rec.Digit3 = SpinEdit3->Value();
-    RewriteDrawRecord(SelectedIndex, rec);
+    RewriteDraw(SelectedIndex, rec);
     ShowDrawList();
     // The sub-menu's activation handler does not run again when this
     // window closes, so its list is refreshed here.

@@ -36,10 +36,6 @@ std::vector<std::string> DrawListInFileOrder();
 // in DrawDates and Digits1..Digits3 at index.
 TDrawRecord ReadDrawRecord(std::int32_t index);
 
-// Writes rec over record index of the current database. The record keeps
-// its place: nothing is sorted and the record count stays.
-void RewriteDrawRecord(std::int32_t index, const TDrawRecord& rec);
-
 // The record number of the line last selected in the correction window. It
 // lasts for the whole run and is read only by "Re-Enter".
 extern std::int32_t SelectedIndex;

@@ -39,29 +39,16 @@ std::string ScratchName() {
 
 // Writes the 90 latest stored draws and the new one to the scratch file and
 // renames it over the database. Returns the records in the new database.
-std::int64_t CutBack(TDrawFile& DrawFile, const TDrawRecord& DrawRec) {
+std::int64_t CutBack(TDrawDatabase& db, const TDrawRecord& DrawRec) {
     const std::string scratch = ScratchName();
     ScratchRemover remover(scratch);
-    TDrawFile TempFile;
-    TempFile.Assign(scratch);
-    TempFile.Rewrite();
+    TDrawDatabase TempFile(scratch, TDrawDatabase::TOpen::New);
     remover.Arm();
-
-    TDrawRecord stored;
-    DrawFile.Seek(CutBackFirst);
-    for (std::int64_t i = CutBackFirst; i < MaxDraws; ++i) {
-        DrawFile.Read(stored);
-        TDrawRecord TempRec;
-        TempRec.DrawDate = stored.DrawDate;
-        TempRec.Digit1 = stored.Digit1;
-        TempRec.Digit2 = stored.Digit2;
-        TempRec.Digit3 = stored.Digit3;
-        TempFile.Write(TempRec);
-    }
-    TempFile.Write(DrawRec);
-    const std::int64_t count = TempFile.FileSize();
+    for (const TDrawRecord& TempRec : db.ReadFrom(CutBackFirst)) TempFile.Append(TempRec);
+    TempFile.Append(DrawRec);
+    const std::int64_t count = TempFile.Count();
     TempFile.Close();
-    DrawFile.Close();
+    db.Close();
 
     // One rename: the database is the old file or the new one, never gone.
     rtl::ReplaceFile(scratch, DataFileName);
@@ -71,28 +58,22 @@ std::int64_t CutBack(TDrawFile& DrawFile, const TDrawRecord& DrawRec) {
 
 }  // namespace
 
-TStoreResult StoreDraw(const TDrawRecord& newDraw) {
-    TDrawRecord DrawRec = newDraw;
-    DrawRec.Padding = 0;
-
+TStoreResult StoreDraw(const TDrawRecord& DrawRec) {
     TStoreResult result;
-    TDrawFile DrawFile;
     if (DatabaseExists()) {
-        const std::int64_t N = OpenDrawFile(DrawFile);  // refuses more than MaxDraws
-        if (N == MaxDraws) {
-            result.Count = CutBack(DrawFile, DrawRec);
+        TDrawDatabase db;  // refuses more than MaxDraws
+        if (db.Count() == MaxDraws) {
+            result.Count = CutBack(db, DrawRec);
             result.CutBack = true;
         } else {
-            DrawFile.Seek(N);
-            DrawFile.Write(DrawRec);
-            DrawFile.Close();
-            result.Count = N + 1;
+            db.Append(DrawRec);
+            db.Close();
+            result.Count = db.Count();
         }
     } else {
-        DrawFile.Assign(DataFileName);
-        DrawFile.Rewrite();
-        DrawFile.Write(DrawRec);
-        DrawFile.Close();
+        TDrawDatabase db(DataFileName, TDrawDatabase::TOpen::New);
+        db.Append(DrawRec);
+        db.Close();
         result.Count = 1;
     }
     // Only once the draw is safely stored, so a failed add never shows the

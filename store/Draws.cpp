@@ -9,47 +9,102 @@ std::array<rtl::TDateTime, MaxDraws> DrawDates{};
 
 bool DatabaseExists() { return rtl::FileExists(DataFileName); }
 
-void CheckDrawCount(const std::string& fileName, std::int64_t count) {
-    if (count > MaxDraws)
-        throw rtl::EInOutError(0, "The database " + fileName + " holds " + std::to_string(count) +
+// ---- TDrawDatabase ----
+
+TDrawDatabase::TDrawDatabase() : TDrawDatabase(DataFileName, TOpen::Existing) {}
+
+TDrawDatabase::TDrawDatabase(const std::string& name, TOpen how) {
+    file_.Assign(name);
+    if (how == TOpen::New) {
+        file_.Rewrite();
+        return;
+    }
+    file_.Reset();
+    count_ = file_.FileSize();
+    // Every copy of a database holds MaxDraws entries; nothing is read past them.
+    if (count_ > MaxDraws)
+        throw rtl::EInOutError(0, "The database " + name + " holds " + std::to_string(count_) +
                                       " draws, more than the " + std::to_string(MaxDraws) +
                                       " a database can hold");
 }
 
-std::int64_t OpenDrawFile(TDrawFile& file) {
-    file.Assign(DataFileName);
-    file.Reset();
-    std::int64_t n = file.FileSize();
-    CheckDrawCount(DataFileName, n);
-    return n;
+void TDrawDatabase::PositionAt(std::int64_t index) {
+    if (file_.FilePos() != index) file_.Seek(index);
 }
 
-rtl::TDateTime CheckedDrawDate(const TDrawRecord& rec, const std::string& fileName,
-                               std::int64_t recordNumber) {
+TDrawRecord TDrawDatabase::Read(std::int64_t index) {
+    PositionAt(index);
+    TDrawRecord rec;
+    file_.Read(rec);
+    // Only a file written by something else holds such a date; decoding it
+    // would be undefined.
     if (!rtl::IsDecodableDate(rec.DrawDate))
-        throw rtl::EInOutError(0, "The database " + fileName + " holds an invalid date in record " +
-                                      std::to_string(recordNumber));
-    return rec.DrawDate;
+        throw rtl::EInOutError(0, "The database " + Name() + " holds an invalid date in record " +
+                                      std::to_string(index));
+    return rec;
 }
 
-std::string DrawListLine(rtl::TDateTime date, std::int32_t d1, std::int32_t d2, std::int32_t d3) {
-    auto cut = [](std::string s, std::size_t n) { return s.size() > n ? s.substr(0, n) : s; };
-    return cut(rtl::MdyText(date), 10) + " :        " + cut(std::to_string(d1), 2) + "   " +
-           cut(std::to_string(d2), 2) + "   " + cut(std::to_string(d3), 2);
+TDraws TDrawDatabase::ReadFrom(std::int64_t first) {
+    TDraws draws;
+    if (first < count_) draws.reserve(static_cast<std::size_t>(count_ - first));
+    for (std::int64_t i = first; i < count_; ++i) draws.push_back(Read(i));
+    return draws;
 }
 
-std::int64_t ReadDrawTables(std::array<rtl::TDateTime, MaxDraws>& dates) {
-    TDrawFile DrawFile;
-    TDrawRecord DrawRec;
-    // OpenDrawFile refuses more records than the tables hold.
-    const std::int64_t n = OpenDrawFile(DrawFile);
-    for (std::int64_t i = 0; i < n; ++i) {
-        DrawFile.Read(DrawRec);
-        dates[i] = CheckedDrawDate(DrawRec, DataFileName, i);
-        Digits1[i] = DrawRec.Digit1;
-        Digits2[i] = DrawRec.Digit2;
-        Digits3[i] = DrawRec.Digit3;
+void TDrawDatabase::Write(std::int64_t index, const TDrawRecord& rec) {
+    PositionAt(index);
+    TDrawRecord whole = rec;
+    whole.Padding = 0;
+    file_.Write(whole);
+    if (index >= count_) count_ = index + 1;
+}
+
+// ---- one step each ----
+
+TDraws ReadDraws() {
+    TDrawDatabase db;
+    TDraws draws = db.ReadAll();
+    db.Close();
+    return draws;
+}
+
+TDrawRecord ReadDraw(std::int64_t index) {
+    TDrawDatabase db;
+    const TDrawRecord rec = db.Read(index);
+    db.Close();
+    return rec;
+}
+
+TDrawRecord ReadLastDraw() {
+    TDrawDatabase db;
+    const TDrawRecord rec = db.ReadLast();
+    db.Close();
+    return rec;
+}
+
+std::int64_t CountDraws() {
+    TDrawDatabase db;
+    db.Close();
+    return db.Count();
+}
+
+void RewriteDraw(std::int64_t index, const TDrawRecord& rec) {
+    TDrawDatabase db;
+    db.Write(index, rec);
+    db.Close();
+}
+
+void KeepDigits(const TDraws& draws) {
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        Digits1[i] = draws[i].Digit1;
+        Digits2[i] = draws[i].Digit2;
+        Digits3[i] = draws[i].Digit3;
     }
-    DrawFile.Close();
-    return n;
+}
+
+std::string DrawLine(rtl::TDateTime date, std::int32_t d1, std::int32_t d2, std::int32_t d3,
+                     std::size_t gap) {
+    auto cut = [](std::string s, std::size_t n) { return s.size() > n ? s.substr(0, n) : s; };
+    return cut(rtl::MdyText(date), 10) + " :" + std::string(gap, ' ') + cut(std::to_string(d1), 2) +
+           "   " + cut(std::to_string(d2), 2) + "   " + cut(std::to_string(d3), 2);
 }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "rtl/DateTime.h"
 #include "rtl/Files.h"
@@ -50,23 +51,68 @@ inline constexpr std::size_t MaxFileNameLength = 25;
 // Whether a file named DataFileName exists in the current directory.
 bool DatabaseExists();
 
-// Opens the database DataFileName for reading and writing at record 0 and
-// returns its record count. A file of more than MaxDraws records is refused
-// with an input/output error naming the file and the limit.
-std::int64_t OpenDrawFile(TDrawFile& file);
+// The draws of a database in file order, index = record number.
+using TDraws = std::vector<TDrawRecord>;
 
-// Refuses a record count above MaxDraws (for files opened another way).
-void CheckDrawCount(const std::string& fileName, std::int64_t count);
+// An open draw file: every read and write of the database, and of the
+// cut-back's scratch copy, goes through one. Each step is one checked file
+// operation (open, size, position, one record read or written, close), so a
+// fault injected at the n-th operation fails at the same step as ever.
+// Opening an existing file refuses more than MaxDraws records with an
+// input/output error naming the file and the limit; every record read has
+// its date checked, a date no calendar holds raising an input/output error
+// naming the file and the record number. The destructor closes the file
+// without a check, so a failing command releases it.
+class TDrawDatabase {
+public:
+    enum class TOpen { Existing, New };
+    // The database DataFileName, existing, for reading and writing.
+    TDrawDatabase();
+    // An existing file opened at record 0, or a new empty one.
+    TDrawDatabase(const std::string& name, TOpen how);
 
-// The date of a stored record; a date no calendar holds raises an
-// input/output error naming the file and the record number.
-rtl::TDateTime CheckedDrawDate(const TDrawRecord& rec, const std::string& fileName,
-                               std::int64_t recordNumber);
+    const std::string& Name() const { return file_.Name(); }
+    std::int64_t Count() const { return count_; }
 
-// Reads every record of the database DataFileName in file order: the date
-// of record i into dates[i], its digits into Digits1..3[i]. Returns the
-// record count.
-std::int64_t ReadDrawTables(std::array<rtl::TDateTime, MaxDraws>& dates);
+    // Record index; an index outside the file fails with "Read beyond end
+    // of file".
+    TDrawRecord Read(std::int64_t index);
+    // Record Count() - 1: an empty file fails.
+    TDrawRecord ReadLast() { return Read(count_ - 1); }
+    // Records first to Count() - 1, in file order.
+    TDraws ReadFrom(std::int64_t first);
+    TDraws ReadAll() { return ReadFrom(0); }
 
+    // Writes rec whole over record index (its padding as zero); an index
+    // at Count() appends.
+    void Write(std::int64_t index, const TDrawRecord& rec);
+    void Append(const TDrawRecord& rec) { Write(count_, rec); }
+    void Close() { file_.Close(); }
+
+private:
+    void PositionAt(std::int64_t index);
+    TDrawFile file_;
+    std::int64_t count_ = 0;
+};
+
+// One step on the database DataFileName, opened and closed around it.
+TDraws ReadDraws();
+TDrawRecord ReadDraw(std::int64_t index);
+TDrawRecord ReadLastDraw();
+std::int64_t CountDraws();
+void RewriteDraw(std::int64_t index, const TDrawRecord& rec);
+
+// Digits1..Digits3 at the record numbers of draws.
+void KeepDigits(const TDraws& draws);
+
+// A date, " :", a gap of blanks and the three digits three blanks apart; the
+// date is month/day/year cut to 10 characters, each digit cut to 2.
+std::string DrawLine(rtl::TDateTime date, std::int32_t d1, std::int32_t d2, std::int32_t d3,
+                     std::size_t gap);
 // One line of the draw lists: "3/7/2003 :        4   1   7".
-std::string DrawListLine(rtl::TDateTime date, std::int32_t d1, std::int32_t d2, std::int32_t d3);
+inline std::string DrawListLine(rtl::TDateTime date, std::int32_t d1, std::int32_t d2, std::int32_t d3) {
+    return DrawLine(date, d1, d2, d3, 8);
+}
+inline std::string DrawListLine(const TDrawRecord& r) {
+    return DrawListLine(r.DrawDate, r.Digit1, r.Digit2, r.Digit3);
+}

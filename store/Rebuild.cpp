@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "rtl/Files.h"
 #include "rtl/SysUtils.h"
@@ -59,14 +61,24 @@ void WriteDigitLines(rtl::TextFile& f, const Digits10& order, int from, int to) 
 constexpr std::initializer_list<PlaceTriple> kHotPattern = {
     {0, 1, 2}, {0, 1, 3}, {1, 2, 3}, {0, 2, 3}, {0, 1, 4}};
 
-// Working storage of one rebuild.
+// Working storage of one rebuild. A phase that needs what an earlier phase
+// wrote takes it from here rather than reading the file back, and the
+// database is read once, by the first phase that needs it.
 struct Rebuild {
     // Ten arrays, one per digit, of one count per draw (phases A, D, F).
     std::array<std::array<std::int32_t, MaxDraws>, 10> work{};
     Digits10 positionCounts[3]{};
+    std::optional<TDraws> draws;
+    std::vector<TDigitCounts> freq;             // written by A
+    std::optional<Digits10> hotOrder;           // B's ranking, its files written
+    std::optional<TDigitRatios> repeatRatios;   // written by H
 
     void ClearWork() {
         for (auto& a : work) a.fill(0);
+    }
+    const TDraws& Draws() {
+        if (!draws) draws = ReadDraws();
+        return *draws;
     }
 
     bool PhaseA();
@@ -84,23 +96,19 @@ struct Rebuild {
 bool Rebuild::PhaseA() {
     ClearWork();
     if (!DatabaseExists()) return false;
-    TDrawFile DrawFile;
-    TDrawRecord DrawRec;
-    const std::int64_t N = OpenDrawFile(DrawFile);
+    TDrawDatabase db;
+    const std::int64_t N = db.Count();
     SetStatusPanel(0, "Total Draws: " + std::to_string(N));
 
     TDigitCountsFile FreqFile;
     FreqFile.Assign("freq.dat");
     FreqFile.Rewrite();
 
-    DrawFile.Seek(N - 1);
-    DrawFile.Read(DrawRec);
-    SetStatusPanel(1, "Last Draw Date: " +
-                          rtl::DateToStr(CheckedDrawDate(DrawRec, DataFileName, N - 1)));
+    SetStatusPanel(1, "Last Draw Date: " + rtl::DateToStr(db.ReadLast().DrawDate));
 
-    DrawFile.Seek(0);
-    for (std::int64_t i = 0; i < N; ++i) {
-        DrawFile.Read(DrawRec);
+    draws = db.ReadAll();
+    for (std::size_t i = 0; i < draws->size(); ++i) {
+        const TDrawRecord& DrawRec = (*draws)[i];
         for (std::int32_t v : {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3})
             if (IsDigit(v)) ++work[v][i];
     }
@@ -116,30 +124,21 @@ bool Rebuild::PhaseA() {
     for (std::int64_t i = S; i <= L; ++i) {
         for (int d = 0; d < 10; ++d) FreqRec[d] = work[d][i];
         FreqFile.Write(FreqRec);
+        freq.push_back(FreqRec);
     }
     FreqFile.Close();
-    DrawFile.Close();
+    db.Close();
     return true;
 }
 
 // Hot, warm and cold picks; panels 2 and 3. False when "freq.dat" is missing.
+// Runs only after phase A, from the records A wrote.
 bool Rebuild::PhaseB() {
     Digits10 hot{};
     if (!rtl::FileExists("freq.dat")) return false;
-    {
-        TDigitCountsFile FreqFile;
-        TDigitCounts FreqRec;
-        FreqFile.Assign("freq.dat");
-        FreqFile.Reset();
-        const std::int64_t M = FreqFile.FileSize() - 1;
-        const std::int64_t start = M >= 14 ? M - 14 : 0;
-        FreqFile.Seek(start);
-        for (std::int64_t r = start; r <= M; ++r) {
-            FreqFile.Read(FreqRec);
-            for (int d = 0; d < 10; ++d) hot[d] += FreqRec[d];
-        }
-        FreqFile.Close();
-    }
+    const std::size_t M = freq.size() - 1;
+    for (std::size_t r = M >= 14 ? M - 14 : 0; r <= M; ++r)
+        for (int d = 0; d < 10; ++d) hot[d] += freq[r][d];
     Digits10 order = kIdentity;
     RankSort(hot, order);
 
@@ -158,35 +157,26 @@ bool Rebuild::PhaseB() {
     WritePickLines("hot.dat", order, kHotPattern);
     WritePickLines("cold.dat", order, {{9, 8, 7}, {9, 8, 6}, {8, 7, 6}, {9, 7, 6}, {9, 8, 5}});
     SetStatusPanel(3, "Coldest Number: " + std::to_string(order[9]));
+    hotOrder = order;
     return true;
 }
 
 // "oddeven.dat": two random digits of the database's parity and a hot digit.
+// Runs only after phase B; its hot digits are the lines of "hottest.dat".
 void Rebuild::PhaseC() {
     std::int64_t odd = 0, even = 0;
-    {
-        TDrawFile DrawFile;
-        TDrawRecord DrawRec;
-        const std::int64_t N = OpenDrawFile(DrawFile);
-        TotalDraws = static_cast<std::int32_t>(N);
-        for (std::int64_t i = 0; i < N; ++i) {
-            DrawFile.Read(DrawRec);
-            for (std::int32_t v : {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3}) {
-                if (v == 1 || v == 3 || v == 5 || v == 7 || v == 9) ++odd;
-                else ++even;
-            }
+    TotalDraws = static_cast<std::int32_t>(Draws().size());
+    for (const TDrawRecord& DrawRec : Draws())
+        for (std::int32_t v : {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3}) {
+            if (v == 1 || v == 3 || v == 5 || v == 7 || v == 9) ++odd;
+            else ++even;
         }
-        DrawFile.Close();
-    }
     const int parity = odd > even ? 1 : 0;
 
     std::string HottestLines[5];
-    rtl::TextFile f;
-    f.Assign("hottest.dat");
-    f.Reset();
-    for (auto& line : HottestLines) line = f.ReadLn();
-    f.Close();
+    for (int k = 0; k < 5; ++k) HottestLines[k] = std::to_string((*hotOrder)[k]);
 
+    rtl::TextFile f;
     f.Assign("oddeven.dat");
     f.Rewrite();
     rtl::Randomize();
@@ -210,17 +200,10 @@ void Rebuild::PhaseC() {
 // "order.dat": digit counts by position.
 void Rebuild::PhaseD() {
     ClearWork();
-    {
-        TDrawFile DrawFile;
-        TDrawRecord DrawRec;
-        const std::int64_t N = OpenDrawFile(DrawFile);
-        for (std::int64_t i = 0; i < N; ++i) {
-            DrawFile.Read(DrawRec);
-            const std::int32_t digits[3] = {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3};
-            for (int p = 0; p < 3; ++p)
-                if (IsDigit(digits[p])) ++work[digits[p]][p];
-        }
-        DrawFile.Close();
+    for (const TDrawRecord& DrawRec : Draws()) {
+        const std::int32_t digits[3] = {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3};
+        for (int p = 0; p < 3; ++p)
+            if (IsDigit(digits[p])) ++work[digits[p]][p];
     }
     TDigitCountsFile OrderFile;
     TDigitCounts OrderRec;
@@ -234,19 +217,19 @@ void Rebuild::PhaseD() {
     OrderFile.Close();
 }
 
-// "ordinal.dat": the four most frequent digits of each position.
+// "ordinal.dat": the four most frequent digits of each position, written
+// in one go.
 bool Rebuild::PhaseE() {
     if (!rtl::FileExists("order.dat")) return false;
     rtl::TextFile f;
     f.Assign("ordinal.dat");
-    for (int p = 0; p < 3; ++p) {
+    f.Rewrite();
+    for (auto& counts : positionCounts) {
         Digits10 order = kIdentity;
-        RankSort(positionCounts[p], order);
-        if (p == 0) f.Rewrite();
-        else f.Append();
+        RankSort(counts, order);
         WriteDigitLines(f, order, 0, 3);
-        f.Close();
     }
+    f.Close();
     return true;
 }
 
@@ -257,20 +240,13 @@ bool Rebuild::PhaseF() {
     TDigitCountsFile PairFile;
     PairFile.Assign("pair.dat");
     PairFile.Rewrite();
-    {
-        TDrawFile DrawFile;
-        TDrawRecord DrawRec;
-        const std::int64_t N = OpenDrawFile(DrawFile);
-        for (std::int64_t i = 0; i < N; ++i) {
-            DrawFile.Read(DrawRec);
-            const std::int32_t digits[3] = {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3};
-            for (int p = 0; p < 3; ++p)
-                for (int q = 0; q < 3; ++q) {
-                    const std::int32_t x = digits[p], y = digits[q];
-                    if (p != q && IsDigit(x) && IsDigit(y)) ++work[y][x];
-                }
-        }
-        DrawFile.Close();
+    for (const TDrawRecord& DrawRec : Draws()) {
+        const std::int32_t digits[3] = {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3};
+        for (int p = 0; p < 3; ++p)
+            for (int q = 0; q < 3; ++q) {
+                const std::int32_t x = digits[p], y = digits[q];
+                if (p != q && IsDigit(x) && IsDigit(y)) ++work[y][x];
+            }
     }
     // Ordered pairs counted each pair of equal digits twice.
     for (int d = 0; d < 10; ++d) work[d][d] /= 2;
@@ -283,10 +259,14 @@ bool Rebuild::PhaseF() {
     return true;
 }
 
-// "pr.dat": for each warm digit, the two digits it pairs with most.
+// "pr.dat": for each warm digit, the two digits it pairs with most. The
+// warm digits are those phase B wrote to "warm.dat" in this rebuild, else
+// what the file holds, else those of the last rebuild.
 void Rebuild::PhaseG() {
     rtl::TextFile f;
-    if (rtl::FileExists("warm.dat")) {
+    if (hotOrder) {
+        for (int k = 0; k < 4; ++k) WarmDigits[k] = (*hotOrder)[3 + k];
+    } else if (rtl::FileExists("warm.dat")) {
         f.Assign("warm.dat");
         f.Reset();
         for (auto& w : WarmDigits) w = f.ReadLnInt();
@@ -311,20 +291,13 @@ bool Rebuild::PhaseH() {
     Digits10 repeats{};
     TDigitRatios totals{};
     if (!DatabaseExists()) return false;
-    TDrawFile DrawFile;
-    TDrawRecord DrawRec;
-    const std::int64_t N = OpenDrawFile(DrawFile);
+    const TDraws& all = Draws();
     TDigitRatiosFile RepeatFile;
     RepeatFile.Assign("repeat.dat");
     RepeatFile.Rewrite();
-    for (std::int64_t i = 0; i < N; ++i) {
-        DrawFile.Read(DrawRec);
-        Digits1[i] = DrawRec.Digit1;
-        Digits2[i] = DrawRec.Digit2;
-        Digits3[i] = DrawRec.Digit3;
-    }
-    DrawFile.Close();
+    KeepDigits(all);
 
+    const std::int64_t N = static_cast<std::int64_t>(all.size());
     for (std::int64_t i = 0; i + 1 < N; ++i) {
         const std::int32_t next[3] = {Digits1[i + 1], Digits2[i + 1], Digits3[i + 1]};
         for (std::int32_t v : {Digits1[i], Digits2[i], Digits3[i]}) {
@@ -339,14 +312,18 @@ bool Rebuild::PhaseH() {
     RepeatFile.Seek(0);
     RepeatFile.Write(RepeatRec);
     RepeatFile.Close();
+    repeatRatios = RepeatRec;
     return true;
 }
 
-// "repeats.dat": the repeat picks, in whole percentages.
+// "repeats.dat": the repeat picks, in whole percentages, from the ratios
+// phase H wrote, or without a database from an existing "repeat.dat".
 void Rebuild::PhaseI() {
     if (!rtl::FileExists("repeat.dat")) return;
     TDigitRatios RepeatRec;
-    {
+    if (repeatRatios) {
+        RepeatRec = *repeatRatios;
+    } else {
         TDigitRatiosFile RepeatFile;
         RepeatFile.Assign("repeat.dat");
         RepeatFile.Reset();

@@ -498,7 +498,7 @@ TEST_F(CorrectionTest, AFailingReadAfterTheWriteKeepsTheRecordAndEmptiesTheList)
     // How many checked operations the write takes, measured on a write of
     // the same record: the next one opens the file for the new list.
     const long start = rtl::faults::Count();
-    RewriteDrawRecord(1, test::ReadRecords(DataFileName)[1]);
+    RewriteDraw(1, test::ReadRecords(DataFileName)[1]);
     const long writeOps = rtl::faults::Count() - start;
     w->SpinEdit1->SetValue(8);
     rtl::faults::FailNth(writeOps + 1, 5);
@@ -518,7 +518,7 @@ TEST_F(CorrectionTest, ADatabaseOverTheLimitIsRefused) {
     EXPECT_NE(messages.shown[0].text.find(DataFileName), std::string::npos);
     EXPECT_NE(messages.shown[0].text.find("731"), std::string::npos);
     const std::string before = test::ReadFile(DataFileName);
-    EXPECT_THROW(RewriteDrawRecord(0, TDrawRecord{}), rtl::EInOutError);
+    EXPECT_THROW(RewriteDraw(0, TDrawRecord{}), rtl::EInOutError);
     EXPECT_EQ(test::ReadFile(DataFileName), before);
 }
 

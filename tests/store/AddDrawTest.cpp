@@ -204,9 +204,9 @@ TEST_F(AddDrawTest, FailureAtAnyStepLeavesTheOldOrTheNewDatabase) {
             }
             EXPECT_TRUE(main.panels.empty()) << stored << " records, step " << n;
         }
-        // Open, size, scratch file, 90 reads, 91 writes, size, two closes, rename.
+        // Open, size, scratch file, position, 90 reads, 91 writes, two closes, rename.
         if (stored == MaxDraws) {
-            EXPECT_EQ(failures, 1 + 1 + 1 + 1 + 90 + 91 + 1 + 2 + 1);
+            EXPECT_EQ(failures, 1 + 1 + 1 + 1 + 90 + 91 + 2 + 1);
         }
     }
 }
