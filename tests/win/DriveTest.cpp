@@ -2,11 +2,14 @@
 // absolute and stays put when the current directory moves, a missing one is
 // made, and one that cannot be used is refused with a message naming it,
 // with nothing made.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -91,13 +94,15 @@ TEST_F(DriveTest, ARootThatCannotBeUsedIsRefusedAndNothingIsMade) {
         std::string message;
     };
     const std::string tail = ". Choose another folder with DULO3_ROOT";
+    // Why the host refuses a folder there, for whoever runs the test.
+    const std::string refused = ::mkdir("/proc/dulo3-drive", 0755) == 0 ? "made" : std::strerror(errno);
     const Case cases[] = {
         {"plain", "The folder \"" + real + "/plain\" cannot hold the program's drive: it is not a folder" + tail},
         {dir + "/plain/sub/drive", "The folder \"" + dir + "/plain/sub/drive\" cannot hold the program's drive: \"" +
                                        dir + "/plain\" is not a folder" + tail},
         // A folder even the superuser cannot make.
         {"/proc/dulo3-drive/root", "The folder \"/proc/dulo3-drive/root\" cannot hold the program's drive: "
-                                   "it cannot be made (No such file or directory)" + tail},
+                                   "it cannot be made (" + refused + ")" + tail},
     };
     const auto before = Tree(dir);
     for (const Case& c : cases) {
