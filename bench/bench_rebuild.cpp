@@ -1,11 +1,18 @@
-// Times the statistics rebuild on a full database beside a floor that makes
-// the same file opens, reads and writes with no computation, and prints the
-// ratio of the two. Likewise the store part of "&Enter Entry" followed by
-// the rebuild, on a full database (the cut-back) and on one a draw short of
-// full (the append).
+// Times the statistics rebuild on a full database, and "&Enter Entry" (the
+// store and the rebuild) on a database a draw short of full (the append) and
+// on a full one (the cut-back), each beside its floor: the least file work
+// the job needs, made with plain system calls and nothing computed. The
+// rebuild's floor opens the database once, reads it in one read, and writes
+// each of the thirteen statistics files in one write; the adds' floors add
+// the draw's own write (one record, or the scratch copy in one write and its
+// rename). Every benchmark runs in repetitions, and the program ends with
+// the median over the repetitions of each job's time to its floor's.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,167 +20,90 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "rtl/DateTime.h"
-#include "rtl/Files.h"
 #include "store/AddDraw.h"
 #include "store/Draws.h"
 #include "store/Rebuild.h"
 
 namespace {
 
-void MakeDatabase(const std::string& name, int n) {
+constexpr int kRepetitions = 15;
+
+std::string ReadBytes(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& name, const std::string& bytes) {
     std::ofstream f(name, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string MakeDatabase(int n) {
+    std::string bytes;
     for (int i = 0; i < n; ++i) {
         TDrawRecord r;
         r.DrawDate = rtl::EncodeDate(2001, 1, 1) + i;
         r.Digit1 = i % 10;
         r.Digit2 = (i * 3 + 1) % 10;
         r.Digit3 = (i * 7 + 5) % 10;
-        f.write(reinterpret_cast<const char*>(&r), sizeof r);
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    return bytes;
+}
+
+void Check(bool ok) {
+    if (!ok) {
+        std::perror("bench");
+        std::abort();
     }
 }
 
-void ReadAll(TDrawFile& f, std::int64_t n) {
-    TDrawRecord rec;
-    for (std::int64_t i = 0; i < n; ++i) f.Read(rec);
+// ---- the floors: plain system calls ----
+
+// Creates or truncates name and writes bytes to it in one write.
+void WriteOnce(const std::string& name, const std::string& bytes) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    Check(fd >= 0);
+    Check(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
+    Check(::close(fd) == 0);
 }
 
-void TextOut(const char* name, int lines) {
-    rtl::TextFile t;
-    t.Assign(name);
-    t.Rewrite();
-    for (int i = 0; i < lines; ++i) t.WriteLn("1  2  3");
-    t.Close();
-}
-
-template <typename File, typename Rec>
-void RecordsOut(const char* name, int count) {
-    File f;
-    Rec r{};
-    f.Assign(name);
-    f.Rewrite();
-    for (int i = 0; i < count; ++i) f.Write(r);
-    f.Close();
-}
-
-std::int64_t OpenDb(TDrawFile& f) {
-    (void)rtl::FileExists(DataFileName);
-    f.Assign(DataFileName);
-    f.Reset();
-    return f.FileSize();
-}
-
-// The file work of one rebuild, phase by phase, without its counting.
-void Floor() {
-    {  // A
-        TDrawFile db;
-        TDrawRecord rec;
-        std::int64_t n = OpenDb(db);
-        TDigitCountsFile freq;
-        TDigitCounts fr{};
-        freq.Assign("freq.dat");
-        freq.Rewrite();
-        db.Seek(n - 1);
-        db.Read(rec);
-        db.Seek(0);
-        ReadAll(db, n);
-        for (int i = 0; i < 90; ++i) freq.Write(fr);
-        freq.Close();
-        db.Close();
-    }
-    {  // B
-        (void)rtl::FileExists("freq.dat");
-        TDigitCountsFile freq;
-        TDigitCounts fr;
-        freq.Assign("freq.dat");
-        freq.Reset();
-        std::int64_t m = freq.FileSize() - 1;
-        freq.Seek(m - 14);
-        for (int i = 0; i < 15; ++i) freq.Read(fr);
-        freq.Close();
-        TextOut("hottest.dat", 5);
-        TextOut("warm.dat", 4);
-        TextOut("wm.dat", 4);
-        TextOut("hot.dat", 5);
-        TextOut("cold.dat", 5);
-    }
-    {  // C
-        TDrawFile db;
-        ReadAll(db, (db.Assign(DataFileName), db.Reset(), db.FileSize()));
-        db.Close();
-        rtl::TextFile t;
-        t.Assign("hottest.dat");
-        t.Reset();
-        for (int i = 0; i < 5; ++i) t.ReadLn();
-        t.Close();
-        TextOut("oddeven.dat", 5);
-    }
-    {  // D, E
-        TDrawFile db;
-        ReadAll(db, (db.Assign(DataFileName), db.Reset(), db.FileSize()));
-        db.Close();
-        RecordsOut<TDigitCountsFile, TDigitCounts>("order.dat", 3);
-        (void)rtl::FileExists("order.dat");
-        TextOut("ordinal.dat", 4);
-        for (int g = 0; g < 2; ++g) {
-            rtl::TextFile t;
-            t.Assign("ordinal.dat");
-            t.Append();
-            for (int i = 0; i < 4; ++i) t.WriteLn("1");
-            t.Close();
-        }
-    }
-    {  // F, G
-        TDigitCountsFile pair;
-        TDigitCounts pr{};
-        (void)rtl::FileExists(DataFileName);
-        pair.Assign("pair.dat");
-        pair.Rewrite();
-        TDrawFile db;
-        ReadAll(db, (db.Assign(DataFileName), db.Reset(), db.FileSize()));
-        db.Close();
-        for (int i = 0; i < 10; ++i) pair.Write(pr);
-        pair.Close();
-        (void)rtl::FileExists("warm.dat");
-        rtl::TextFile t;
-        t.Assign("warm.dat");
-        t.Reset();
-        for (int i = 0; i < 4; ++i) t.ReadLn();
-        t.Close();
-        TextOut("pr.dat", 4);
-    }
-    {  // H, I
-        TDrawFile db;
-        std::int64_t n = OpenDb(db);
-        TDigitRatiosFile rep;
-        TDigitRatios rr{};
-        rep.Assign("repeat.dat");
-        rep.Rewrite();
-        ReadAll(db, n);
-        db.Close();
-        rep.Write(rr);
-        rep.Close();
-        (void)rtl::FileExists("repeat.dat");
-        rep.Assign("repeat.dat");
-        rep.Reset();
-        rep.Read(rr);
-        rep.Close();
-        TextOut("repeats.dat", 5);
-    }
+// Opens the database and reads it whole in one read into buffer; returns
+// the open descriptor.
+int OpenAndReadOnce(const std::string& name, std::vector<char>& buffer, int flags) {
+    const int fd = ::open(name.c_str(), flags | O_CLOEXEC);
+    Check(fd >= 0);
+    Check(::read(fd, buffer.data(), buffer.size()) >= 0);
+    return fd;
 }
 
 struct Workspace {
     std::string dir;
+    std::map<std::string, std::string> statistics;  // what a rebuild writes
+    std::vector<char> buffer = std::vector<char>((MaxDraws + 1) * sizeof(TDrawRecord));
+
     Workspace() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "dulo3bench.XXXXXX").string();
         dir = ::mkdtemp(tmpl.data());
-        if (::chdir(dir.c_str()) != 0) std::abort();
+        Check(::chdir(dir.c_str()) == 0);
         DataFileName = "bench.d3d";
-        MakeDatabase(DataFileName, MaxDraws);
-        RebuildStatistics();  // so every file the floor reads exists
+        WriteBytes(DataFileName, MakeDatabase(MaxDraws));
+        RebuildStatistics();
+        for (const char* f : StatisticsFiles) statistics[f] = ReadBytes(f);
     }
     ~Workspace() { std::filesystem::remove_all(dir); }
+
+    // The rebuild's file work: the database read once, each file written once.
+    void RebuildFloor() {
+        Check(::close(OpenAndReadOnce(DataFileName, buffer, O_RDONLY)) == 0);
+        WriteStatistics();
+    }
+    void WriteStatistics() const {
+        for (const auto& [name, bytes] : statistics) WriteOnce(name, bytes);
+    }
 };
 
 Workspace& Space() {
@@ -183,158 +113,126 @@ Workspace& Space() {
 
 void BM_RebuildStatistics(benchmark::State& state) {
     Space();
+    DataFileName = "bench.d3d";
     for (auto _ : state) RebuildStatistics();
 }
-BENCHMARK(BM_RebuildStatistics)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildStatistics)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 
 void BM_RebuildFloor(benchmark::State& state) {
-    Space();
-    for (auto _ : state) Floor();
+    Workspace& w = Space();
+    DataFileName = "bench.d3d";
+    for (auto _ : state) w.RebuildFloor();
 }
-BENCHMARK(BM_RebuildFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildFloor)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 
-// ---- adding a draw ----
+// ---- "&Enter Entry" ----
 
-// The file work of the cut-back without its copying: the database opened
-// and sized, "temp.dat" created, 90 records read and 91 written, both
-// closed, then renamed over the database.
-void CutBackFloor() {
-    (void)rtl::FileExists(DataFileName);
-    TDrawFile db;
-    TDrawRecord rec;
-    OpenDb(db);
-    TDrawFile temp;
-    temp.Assign(TempFileName);
-    temp.Rewrite();
-    db.Seek(CutBackFirst);
-    for (std::int64_t i = 0; i < CutBackKept; ++i) {
-        db.Read(rec);
-        temp.Write(rec);
-    }
-    temp.Write(rec);
-    (void)temp.FileSize();
-    temp.Close();
-    db.Close();
-    rtl::ReplaceFile(TempFileName, DataFileName);
-}
-
-// The file work of an append: the database opened and sized, one record
-// written at its end, closed.
-void AppendFloor() {
-    (void)rtl::FileExists(DataFileName);
-    TDrawFile db;
-    TDrawRecord rec;
-    std::int64_t n = OpenDb(db);
-    db.Seek(n);
-    db.Write(rec);
-    db.Close();
-}
-
-// A database of n draws of its own, put back before each iteration; the
-// shared name is restored afterwards for the other benchmarks.
-class AddFixture {
-public:
-    AddFixture(const char* name, int n) : saved_(DataFileName) {
-        Space();
-        DataFileName = name;
-        MakeDatabase(name, n);
-        bytes_ = ReadBytes(name);
-    }
-    ~AddFixture() { DataFileName = saved_; }
-    void Restore() const {
-        std::ofstream f(DataFileName, std::ios::binary | std::ios::trunc);
-        f.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
-    }
-
-private:
-    static std::string ReadBytes(const std::string& name) {
-        std::ifstream f(name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-    std::string saved_;
-    std::string bytes_;
-};
+const TDrawEntry kEntry = {2003, 3, 7, 1, 7, 4, false};
 
 TDrawRecord NewDraw() {
     TDrawRecord r;
-    r.DrawDate = rtl::EncodeDate(2003, 3, 7);
-    r.Digit1 = 1;
-    r.Digit2 = 7;
-    r.Digit3 = 4;
+    r.DrawDate = rtl::EncodeDate(kEntry.Year, kEntry.Month, kEntry.Day);
+    r.Digit1 = kEntry.Digit1;
+    r.Digit2 = kEntry.Digit2;
+    r.Digit3 = kEntry.Digit3;
     return r;
 }
 
-template <void (*Store)()>
-void RunAdd(benchmark::State& state, const char* name, int stored) {
-    AddFixture fixture(name, stored);
+// The append's file work beyond the rebuild's: the new record written in
+// place, in the same opening that reads the database.
+void AppendFloor(Workspace& w) {
+    const int fd = OpenAndReadOnce(DataFileName, w.buffer, O_RDWR);
+    const TDrawRecord r = NewDraw();
+    Check(::pwrite(fd, &r, sizeof r, (MaxDraws - 1) * sizeof r) == sizeof r);
+    Check(::close(fd) == 0);
+    w.WriteStatistics();
+}
+
+// The cut-back's: the database read once, the scratch copy of the 90
+// latest draws and the new one written in one write and renamed over it.
+void CutBackFloor(Workspace& w) {
+    Check(::close(OpenAndReadOnce(DataFileName, w.buffer, O_RDONLY)) == 0);
+    std::string copy(w.buffer.data() + CutBackFirst * sizeof(TDrawRecord), CutBackKept * sizeof(TDrawRecord));
+    const TDrawRecord r = NewDraw();
+    copy.append(reinterpret_cast<const char*>(&r), sizeof r);
+    WriteOnce(TempFileName, copy);
+    Check(::rename(TempFileName, DataFileName.c_str()) == 0);
+    w.WriteStatistics();
+}
+
+// Each iteration starts from a database of `stored` draws of its own.
+template <typename Job>
+void RunAdd(benchmark::State& state, const char* name, int stored, Job job) {
+    Workspace& w = Space();
+    DataFileName = name;
+    const std::string bytes = MakeDatabase(stored);
     for (auto _ : state) {
         state.PauseTiming();
-        fixture.Restore();
+        WriteBytes(DataFileName, bytes);
         state.ResumeTiming();
-        Store();
+        job(w);
     }
+    DataFileName = "bench.d3d";
 }
 
-void StoreAndRebuild() {
-    StoreDraw(NewDraw());
-    RebuildStatistics();
-}
+void Enter(Workspace&) { EnterDraw(kEntry); }
 
-template <void (*AddFloor)()>
-void AddThenFloor() {
-    AddFloor();
-    Floor();
-}
+void BM_EnterEntryAppend(benchmark::State& state) { RunAdd(state, "short.d3d", MaxDraws - 1, Enter); }
+BENCHMARK(BM_EnterEntryAppend)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 
-void BM_AddCutBackAndRebuild(benchmark::State& state) {
-    RunAdd<StoreAndRebuild>(state, "full.d3d", MaxDraws);
-}
-BENCHMARK(BM_AddCutBackAndRebuild)->Unit(benchmark::kMicrosecond);
+void BM_EnterEntryAppendFloor(benchmark::State& state) { RunAdd(state, "short.d3d", MaxDraws - 1, AppendFloor); }
+BENCHMARK(BM_EnterEntryAppendFloor)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 
-void BM_AddCutBackFloor(benchmark::State& state) {
-    RunAdd<AddThenFloor<CutBackFloor>>(state, "full.d3d", MaxDraws);
-}
-BENCHMARK(BM_AddCutBackFloor)->Unit(benchmark::kMicrosecond);
+void BM_EnterEntryCutBack(benchmark::State& state) { RunAdd(state, "full.d3d", MaxDraws, Enter); }
+BENCHMARK(BM_EnterEntryCutBack)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 
-void BM_AddAppendAndRebuild(benchmark::State& state) {
-    RunAdd<StoreAndRebuild>(state, "short.d3d", MaxDraws - 1);
-}
-BENCHMARK(BM_AddAppendAndRebuild)->Unit(benchmark::kMicrosecond);
+void BM_EnterEntryCutBackFloor(benchmark::State& state) { RunAdd(state, "full.d3d", MaxDraws, CutBackFloor); }
+BENCHMARK(BM_EnterEntryCutBackFloor)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 
-void BM_AddAppendFloor(benchmark::State& state) {
-    RunAdd<AddThenFloor<AppendFloor>>(state, "short.d3d", MaxDraws - 1);
-}
-BENCHMARK(BM_AddAppendFloor)->Unit(benchmark::kMicrosecond);
-
-// Prints the usual table, then each benchmark's ratio to its floor.
+// Prints the usual table, then for each job the median over the
+// repetitions of its time to its floor's time in the same repetition.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration)
+                times_[r.run_name.function_name][r.repetition_index] = r.GetAdjustedRealTime();
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         const std::pair<const char*, const char*> pairs[] = {
             {"BM_RebuildStatistics", "BM_RebuildFloor"},
-            {"BM_AddCutBackAndRebuild", "BM_AddCutBackFloor"},
-            {"BM_AddAppendAndRebuild", "BM_AddAppendFloor"},
+            {"BM_EnterEntryAppend", "BM_EnterEntryAppendFloor"},
+            {"BM_EnterEntryCutBack", "BM_EnterEntryCutBackFloor"},
         };
-        for (auto [work, floor] : pairs) {
-            if (times_.count(work) && times_.count(floor) && times_[floor] > 0)
-                std::cout << work << " / " << floor << " = " << times_[work] / times_[floor] << "\n";
+        for (auto [job, floor] : pairs) {
+            std::vector<double> ratios;
+            for (auto [rep, t] : times_[job])
+                if (auto f = times_[floor].find(rep); f != times_[floor].end() && f->second > 0)
+                    ratios.push_back(t / f->second);
+            if (ratios.empty()) continue;
+            std::sort(ratios.begin(), ratios.end());
+            const std::size_t n = ratios.size();
+            const double median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+            std::cout << job << " / " << floor << ": median " << median << " over " << n << " repetitions\n";
         }
     }
 
 private:
-    std::map<std::string, double> times_;
+    std::map<std::string, std::map<std::int64_t, double>> times_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the jobs and their floors interleave, so a repetition
+    // pairs a job with its floor measured under the same load.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
