@@ -4,7 +4,8 @@
 # starts the installed program from the installation folder. There a new
 # database is made through the open dialog, "Sets Configuration" is saved
 # and the delete window opens, all without an error box. A second start
-# goes straight to the installed program.
+# goes straight to the installed program; one with --install shows the
+# installer again, whose Abort leaves the installation as it was.
 #   $1  the built dulo3 program (not used here)
 #   $2  this folder
 #   $3  the payload folder, laid out by the "payload" target
@@ -67,6 +68,19 @@ wait_window 60 "Dulo 3"
 main=$found
 [ -z "$(find_window '^Dulo 3 Setup$')" ] || fail "the second start ran the installer again"
 [ -f "$inst/setscfg.ini" ] || fail "the second start reset the saved settings"
+wait_for 10 "the program to run in the installation folder" cwd_is "$inst"
+exit_program "$main"
+
+# ---- --install runs the installer again; Abort there installs nothing ----
+(cd "$tmp" && exec bash "$start" "$payload" --install) >"$tmp/app.log" 2>&1 &
+app_pid=$!
+wait_window 60 "Dulo 3 Setup"
+activate "$found"
+# "Abort" is the 75 x 49 button at 8, 464 of the window.
+xdotool mousemove --window "$found" 45 488 click 1
+wait_window 60 "Dulo 3"
+main=$found
+[ -f "$inst/setscfg.ini" ] || fail "Abort reset the saved settings"
 wait_for 10 "the program to run in the installation folder" cwd_is "$inst"
 exit_program "$main"
 
