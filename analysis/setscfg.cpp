@@ -106,12 +106,11 @@ void TForm20::LoadConfig() {
 }
 
 void TForm20::SaveConfig() {
-    rtl::TextFile f;
-    f.Assign(SetsConfigFile());
-    f.Rewrite();
-    f.WriteLn(rtl::IntToStr(SpinEdit1->Value()));
-    for (int k = 1; k <= SetsCheckBoxCount; ++k) f.WriteLn(CheckBox(k)->isChecked() ? "0" : "1");
-    f.Close();
+    // Written whole beside the old file and renamed over it: a failing
+    // write leaves the old settings.
+    std::string text = rtl::IntToStr(SpinEdit1->Value()) + "\r\n";
+    for (int k = 1; k <= SetsCheckBoxCount; ++k) text += CheckBox(k)->isChecked() ? "0\r\n" : "1\r\n";
+    rtl::ReplaceContents(SetsConfigFile(), text);
 }
 
 void TForm20::FormCreate() {

@@ -1,8 +1,6 @@
 #include "entry/deldbf.h"
 
-#include <dirent.h>
 #include <strings.h>
-#include <sys/stat.h>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,7 +11,9 @@
 #include <algorithm>
 
 #include "entry/Add.h"
+#include "rtl/Errors.h"
 #include "rtl/Files.h"
+#include "rtl/Os.h"
 #include "store/Draws.h"
 #include "store/MainPort.h"
 #include "vcl/Forms.h"
@@ -38,15 +38,14 @@ void AnswerHelp(QKeyEvent* event) { vcl::HelpOnKey(event, "delete"); }
 
 std::vector<std::string> DatabaseFilesIn(const std::string& folder) {
     std::vector<std::string> names;
-    DIR* d = ::opendir(folder.c_str());
-    if (!d) return names;
-    while (dirent* e = ::readdir(d)) {
-        std::string name = e->d_name;
-        if (!HasDatabaseExtension(name)) continue;
-        struct stat st {};
-        if (::stat((folder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+    std::vector<rtl::os::Entry> entries;
+    try {
+        entries = rtl::os::List(folder);
+    } catch (const rtl::EInOutError&) {
+        return names;  // a folder that cannot be listed shows an empty list
     }
-    ::closedir(d);
+    for (const rtl::os::Entry& e : entries)
+        if (e.kind == rtl::os::Kind::File && HasDatabaseExtension(e.name)) names.push_back(e.name);
     // By name, as the host sorts: letter case aside.
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         int c = ::strcasecmp(a.c_str(), b.c_str());

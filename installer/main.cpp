@@ -111,29 +111,29 @@ void RunInstallation() {
     // A source folder too long for its text would send every later step to
     // a cut path; stop before anything is made.
     if (source.empty()) rtl::RaiseInOut(3);
-    win::ChDir("c:\\");
-    const bool reinstall = win::DirectoryExists("dulo3vrt");
+    win::DriveChDir("c:\\");
+    const bool reinstall = win::DriveDirectoryExists("dulo3vrt");
     if (!reinstall) win::MkDir("dulo3vrt");
-    win::ChDir(source);
+    win::DriveChDir(source);
 
     CopyAll(ProgramCopies());
     const std::string systemFolder = win::GetSystemDirectory(PathTextSize);
     CopyAll(ChartControlCopies(systemFolder));
 
-    win::ChDir(systemFolder);
-    const auto missing = MissingLibraries([](const std::string& lib) { return win::FileExists(lib); });
-    win::ChDir(source);
+    win::DriveChDir(systemFolder);
+    const auto missing = MissingLibraries([](const std::string& lib) { return win::DriveFileExists(lib); });
+    win::DriveChDir(source);
     CopyAll(LibraryCopies(systemFolder, missing));
 
     if (reinstall) {
         for (const TResetStep& r : ResetSteps(win::GetWindowsDirectory(PathTextSize))) {
-            win::ChDir(r.folder);
-            if (win::FileExists(r.name)) win::DeleteFile(r.name);  // a failed delete is passed over
+            win::DriveChDir(r.folder);
+            if (win::DriveFileExists(r.name)) win::DriveDeleteFile(r.name);  // a failed delete is passed over
         }
     }
-    win::ChDir(systemFolder);
+    win::DriveChDir(systemFolder);
     RegisterChartControl();
-    if (reinstall) win::ChDir(source);
+    if (reinstall) win::DriveChDir(source);
 }
 
 // ---- the window ----

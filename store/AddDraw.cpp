@@ -4,6 +4,7 @@
 
 #include "rtl/DateTime.h"
 #include "rtl/Files.h"
+#include "rtl/Os.h"
 #include "rtl/SysUtils.h"
 #include "store/MainPort.h"
 #include "store/Rebuild.h"
@@ -29,19 +30,26 @@ private:
     bool armed_ = false;
 };
 
-// A database that is itself named "temp.dat" would be emptied by creating
-// the scratch file, so its cut-back goes through another name.
-std::string ScratchName() {
-    std::string name = TempFileName;
-    if (DataFileName == name) name += ".tmp";
+// The scratch file lies beside the file the database stands for: a
+// database that is a link is cut back where the link points, and the link
+// stays. A database that is itself named "temp.dat" would be removed as a
+// stale scratch file, so its cut-back goes through another name.
+std::string ScratchName(const std::string& target) {
+    const std::string folder = rtl::ExtractFileDir(target);
+    std::string name = (folder.empty() ? std::string() : folder + "/") + TempFileName;
+    if (rtl::ExtractFileName(target) == TempFileName) name += ".tmp";
     return name;
 }
 
 // Writes the 90 latest stored draws and the new one to the scratch file and
 // renames it over the database. Returns the records in the new database.
 std::int64_t CutBack(TDrawDatabase& db, const TDrawRecord& DrawRec) {
-    const std::string scratch = ScratchName();
+    const std::string target = rtl::FinalName(DataFileName);
+    const std::string scratch = ScratchName(target);
     ScratchRemover remover(scratch);
+    // A stale "temp.dat" (from a crash, or a link to any file) is removed,
+    // never written through; the scratch file is made new.
+    rtl::os::Remove(scratch);
     TDrawDatabase TempFile(scratch, TDrawDatabase::TOpen::New);
     remover.Arm();
     for (const TDrawRecord& TempRec : db.ReadFrom(CutBackFirst)) TempFile.Append(TempRec);
@@ -51,7 +59,7 @@ std::int64_t CutBack(TDrawDatabase& db, const TDrawRecord& DrawRec) {
     db.Close();
 
     // One rename: the database is the old file or the new one, never gone.
-    rtl::ReplaceFile(scratch, DataFileName);
+    rtl::ReplaceFile(scratch, target);
     remover.Disarm();
     return count;
 }

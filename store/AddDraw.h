@@ -30,7 +30,9 @@ struct TStoreResult {
 // Every step is checked: on failure the input/output error is raised, a
 // half-written "temp.dat" is removed and the database holds its old
 // records. A file of more than MaxDraws records is refused untouched. A
-// database itself named "temp.dat" is cut back through "temp.dat.tmp".
+// database itself named "temp.dat" is cut back through "temp.dat.tmp"; a
+// database that is a link is cut back in the file it points at. The first
+// draw creates the file new: an existing file is never emptied.
 TStoreResult StoreDraw(const TDrawRecord& DrawRec);
 
 // What the entry window supplies for one draw.

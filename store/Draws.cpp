@@ -16,7 +16,7 @@ TDrawDatabase::TDrawDatabase() : TDrawDatabase(DataFileName, TOpen::Existing) {}
 TDrawDatabase::TDrawDatabase(const std::string& name, TOpen how) {
     file_.Assign(name);
     if (how == TOpen::New) {
-        file_.Rewrite();
+        file_.CreateNew();  // never empties a file that is there already
         return;
     }
     file_.Reset();

@@ -68,7 +68,8 @@ public:
     enum class TOpen { Existing, New };
     // The database DataFileName, existing, for reading and writing.
     TDrawDatabase();
-    // An existing file opened at record 0, or a new empty one.
+    // An existing file opened at record 0, or a new empty one; a file that
+    // is there already is never taken for a new one.
     TDrawDatabase(const std::string& name, TOpen how);
 
     const std::string& Name() const { return file_.Name(); }

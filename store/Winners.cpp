@@ -71,7 +71,7 @@ void LogWinner(int year, int month, int day, const std::string& line) {
     if (rtl::FileExists(WinnersLogName)) {
         log.Append();
     } else {
-        log.Rewrite();
+        log.CreateNew();  // never empties a log that appeared meanwhile
         log.WriteLn("Log began on: " + rtl::MdyText(year, month, day));
     }
     log.WriteLn(line);

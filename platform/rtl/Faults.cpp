@@ -2,6 +2,8 @@
 
 #include "rtl/Errors.h"
 
+#include <strings.h>
+
 #include <map>
 
 namespace rtl::faults {
@@ -42,7 +44,17 @@ namespace rtl::faults {
 void FailOpen(const std::string& name, int code) { g_openFaults[name] = code; }
 
 void CheckOpen(const std::string& name) {
+    if (g_openFaults.empty() || name.empty()) return;
     auto it = g_openFaults.find(name);
+    if (it == g_openFaults.end()) {
+        // A bare name stands for itself in any folder and in any letter
+        // case, as the virtual drive matches names.
+        const auto slash = name.find_last_of('/');
+        const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+        for (auto i = g_openFaults.begin(); i != g_openFaults.end(); ++i)
+            if (i->first.find_first_of("/\\") == std::string::npos && ::strcasecmp(i->first.c_str(), base.c_str()) == 0)
+                it = i;
+    }
     if (it != g_openFaults.end()) RaiseInOut(it->second);
 }
 

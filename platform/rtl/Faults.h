@@ -9,18 +9,20 @@ namespace rtl::faults {
 // n <= 0 disarms it.
 void FailNth(int n, int code);
 void Disarm();
-// Every open of the named file fails with code until Reset: a file that is
-// read-only, locked or vanished, whoever runs the test.
+// Every open of the named file (and every other operation on that name but
+// the existence test) fails with code until Reset: a file that is
+// read-only, locked or vanished, whoever runs the test. A name without a
+// folder stands for that name in any folder and letter case.
 void FailOpen(const std::string& name, int code);
-// Called by every open before it touches the disk.
+// Raises the armed error when name was armed with FailOpen.
 void CheckOpen(const std::string& name);
 
 // Number of checked operations since the last Reset (or program start).
 long Count();
 void Reset();
 
-// Called by every checked operation before it touches the disk; raises the
-// armed error when this operation is the chosen one.
+// Called by every operation of the host table (rtl/Os.h) before it touches
+// the disk; raises the armed error when this operation is the chosen one.
 void Check();
 
 }  // namespace rtl::faults

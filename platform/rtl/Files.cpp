@@ -1,131 +1,69 @@
 #include "rtl/Files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cctype>
-#include <cstdio>
 
 #include "rtl/Errors.h"
-#include "rtl/Faults.h"
 
 namespace rtl {
-namespace {
-
-// Writes all of data; a short write without errno means the disk is full.
-void WriteAll(int fd, const char* data, std::size_t size, off_t at, bool positioned) {
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = positioned ? ::pwrite(fd, data + done, size - done, at + static_cast<off_t>(done))
-                               : ::write(fd, data + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            RaiseLastInOut();
-        }
-        if (n == 0) RaiseInOut(101);
-        done += static_cast<std::size_t>(n);
-    }
-}
-
-int OpenChecked(const std::string& name, int flags) {
-    faults::Check();
-    faults::CheckOpen(name);
-    if (name.empty()) RaiseInOut(2);
-    int fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd < 0) RaiseLastInOut();
-    return fd;
-}
-
-void CloseChecked(int& fd) {
-    faults::Check();  // on a fault the owner still closes the descriptor
-    int f = fd;
-    fd = -1;
-    if (::close(f) != 0) RaiseLastInOut();
-}
-
-}  // namespace
 
 // ---- TFile ----
 
 TFile::TFile(std::size_t recordSize) : recordSize_(recordSize) {}
 
-TFile::~TFile() {
-    if (fd_ >= 0) ::close(fd_);
-}
+TFile::~TFile() = default;
 
 void TFile::Assign(const std::string& name) { name_ = name; }
 
 void TFile::RequireOpen() const {
-    if (fd_ < 0) RaiseInOut(103);
+    if (!file_.IsOpen()) RaiseInOut(103);
 }
 
-void TFile::Reset() {
-    if (fd_ >= 0) ::close(fd_), fd_ = -1;
-    fd_ = OpenChecked(name_, O_RDWR);
-    pos_ = 0;
-}
+void TFile::Reset() { os::Open(file_, name_, os::Mode::ReadWrite); }
 
-void TFile::Rewrite() {
-    if (fd_ >= 0) ::close(fd_), fd_ = -1;
-    fd_ = OpenChecked(name_, O_RDWR | O_CREAT | O_TRUNC);
-    pos_ = 0;
-}
+void TFile::Rewrite() { os::Open(file_, name_, os::Mode::Replace); }
+
+void TFile::CreateNew() { os::Open(file_, name_, os::Mode::CreateNew); }
 
 void TFile::Close() {
     RequireOpen();
-    CloseChecked(fd_);
+    os::Close(file_);
+}
+
+std::int64_t TFile::FilePos() const {
+    return file_.Position() / static_cast<std::int64_t>(recordSize_);
 }
 
 std::int64_t TFile::FileSize() {
     RequireOpen();
-    faults::Check();
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) RaiseLastInOut();
-    return static_cast<std::int64_t>(st.st_size) / static_cast<std::int64_t>(recordSize_);
+    return os::Size(file_) / static_cast<std::int64_t>(recordSize_);
 }
 
 void TFile::Seek(std::int64_t record) {
     RequireOpen();
-    faults::Check();
     // A negative position is accepted here; the next read or write fails.
-    pos_ = record;
+    os::Seek(file_, record * static_cast<std::int64_t>(recordSize_));
 }
 
 void TFile::Read(void* record) {
     RequireOpen();
-    faults::Check();
-    if (pos_ < 0) RaiseInOut(100);
-    auto* out = static_cast<char*>(record);
-    off_t at = static_cast<off_t>(pos_) * static_cast<off_t>(recordSize_);
-    std::size_t done = 0;
-    while (done < recordSize_) {
-        ssize_t n = ::pread(fd_, out + done, recordSize_ - done, at + static_cast<off_t>(done));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            RaiseLastInOut();
-        }
-        if (n == 0) RaiseInOut(100);
-        done += static_cast<std::size_t>(n);
-    }
-    ++pos_;
+    // A trailing partial record reads as the end of the file.
+    if (os::Read(file_, record, recordSize_) != recordSize_) RaiseInOut(100);
 }
 
 void TFile::Write(const void* record) {
     RequireOpen();
-    faults::Check();
-    if (pos_ < 0) RaiseInOut(100);
-    off_t at = static_cast<off_t>(pos_) * static_cast<off_t>(recordSize_);
-    WriteAll(fd_, static_cast<const char*>(record), recordSize_, at, true);
-    ++pos_;
+    os::Write(file_, record, recordSize_);
 }
 
 // ---- TextFile ----
 
-TextFile::~TextFile() {
-    if (fd_ >= 0) ::close(fd_);
-}
+namespace {
+// Text goes to the disk in one write when the file is closed, or in pieces
+// of this size.
+constexpr std::size_t kTextBufferSize = 64 * 1024;
+}  // namespace
+
+TextFile::~TextFile() = default;
 
 void TextFile::Assign(const std::string& name) { name_ = name; }
 
@@ -134,72 +72,55 @@ void TextFile::RequireMode(Mode m) const {
     if (mode_ != m) RaiseInOut(m == Mode::Input ? 104 : 105);
 }
 
-void TextFile::OpenForOutput(int flags) {
-    if (fd_ >= 0) ::close(fd_), fd_ = -1;
-    fd_ = OpenChecked(name_, flags);
-    mode_ = Mode::Output;
+void TextFile::OpenForOutput(os::Mode mode) {
+    mode_ = Mode::Closed;
     buffer_.clear();
+    os::Open(file_, name_, mode);
+    mode_ = Mode::Output;
 }
 
-void TextFile::Rewrite() { OpenForOutput(O_WRONLY | O_CREAT | O_TRUNC); }
+void TextFile::Rewrite() { OpenForOutput(os::Mode::Replace); }
 
-void TextFile::Append() { OpenForOutput(O_WRONLY | O_APPEND); }
+void TextFile::CreateNew() { OpenForOutput(os::Mode::CreateNew); }
+
+void TextFile::Append() { OpenForOutput(os::Mode::Append); }
 
 void TextFile::Reset() {
-    if (fd_ >= 0) ::close(fd_), fd_ = -1;
-    fd_ = OpenChecked(name_, O_RDONLY);
-    mode_ = Mode::Input;
+    mode_ = Mode::Closed;
     buffer_.clear();
     readPos_ = 0;
-    faults::Check();
-    char chunk[4096];
-    for (;;) {
-        ssize_t n = ::read(fd_, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            RaiseLastInOut();
-        }
-        if (n == 0) break;
-        buffer_.append(chunk, static_cast<std::size_t>(n));
-    }
+    os::Open(file_, name_, os::Mode::Read);
+    mode_ = Mode::Input;
+    buffer_ = os::ReadRest(file_);
 }
 
 void TextFile::Flush() {
     if (buffer_.empty()) return;
-    faults::Check();
     std::string pending;
     pending.swap(buffer_);
-    WriteAll(fd_, pending.data(), pending.size(), 0, false);
+    os::Write(file_, pending.data(), pending.size());
 }
 
 void TextFile::Close() {
     if (mode_ == Mode::Closed) RaiseInOut(103);
-    Mode was = mode_;
+    const Mode was = mode_;
     mode_ = Mode::Closed;
-    if (was == Mode::Output) {
-        try {
-            Flush();
-        } catch (...) {
-            ::close(fd_);
-            fd_ = -1;
-            throw;
-        }
-    }
+    if (was == Mode::Output) Flush();  // on failure the file is released by its owner
     buffer_.clear();
-    CloseChecked(fd_);
+    os::Close(file_);
 }
 
 void TextFile::Write(const std::string& text) {
     RequireMode(Mode::Output);
     buffer_ += text;
-    if (buffer_.size() >= 4096) Flush();
+    if (buffer_.size() >= kTextBufferSize) Flush();
 }
 
 void TextFile::WriteLn(const std::string& line) {
     RequireMode(Mode::Output);
     buffer_ += line;
     buffer_ += "\r\n";
-    if (buffer_.size() >= 4096) Flush();
+    if (buffer_.size() >= kTextBufferSize) Flush();
 }
 
 bool TextFile::Eof() {
@@ -250,33 +171,63 @@ std::int32_t TextFile::ReadLnInt() {
 
 bool FileExists(const std::string& name) {
     if (name.empty()) return false;
-    struct stat st {};
-    return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    switch (os::Probe(name)) {
+        case os::Kind::Absent: return false;
+        case os::Kind::File: return true;
+        default: RaiseInOut(5);  // something is there, but no file to open
+    }
 }
 
-bool DeleteFile(const std::string& name) { return ::unlink(name.c_str()) == 0; }
+bool DeleteFile(const std::string& name) {
+    try {
+        return os::Remove(name);
+    } catch (const EInOutError&) {
+        return false;
+    }
+}
 
 bool RenameFile(const std::string& from, const std::string& to) {
-    if (FileExists(to)) return false;  // the host refuses to rename over a file
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    try {
+        if (os::Probe(to) != os::Kind::Absent) return false;  // the host refuses to rename over a file
+        os::Rename(from, to);
+        return true;
+    } catch (const EInOutError&) {
+        return false;
+    }
 }
 
-void ReplaceFile(const std::string& from, const std::string& to) {
-    faults::Check();
-    if (::rename(from.c_str(), to.c_str()) != 0) RaiseLastInOut();
+void ReplaceFile(const std::string& from, const std::string& to) { os::Rename(from, to); }
+
+std::string FinalName(const std::string& name) {
+    return os::Probe(name) == os::Kind::Absent ? name : os::Resolve(name);
 }
 
-std::string GetCurrentDir() {
-    std::string buf(4096, '\0');
-    if (::getcwd(buf.data(), buf.size()) == nullptr) return {};
-    buf.resize(std::char_traits<char>::length(buf.c_str()));
-    return buf;
+void ReplaceContents(const std::string& name, const std::string& bytes) {
+    const std::string target = FinalName(name);
+    const std::string scratch = target + ".tmp";
+    os::Remove(scratch);
+    try {
+        os::File out;
+        os::Open(out, scratch, os::Mode::CreateNew);
+        os::Write(out, bytes.data(), bytes.size());
+        os::Close(out);
+        // Read back what the disk holds: a short write shows here, before
+        // the old file is given up.
+        os::File in;
+        os::Open(in, scratch, os::Mode::Read);
+        const bool whole = os::ReadRest(in) == bytes;
+        os::Close(in);
+        if (!whole) RaiseInOut(101);
+        os::Rename(scratch, target);
+    } catch (...) {
+        DeleteFile(scratch);
+        throw;
+    }
 }
 
-void ChDir(const std::string& dir) {
-    faults::Check();
-    if (::chdir(dir.c_str()) != 0) RaiseLastInOut();
-}
+std::string GetCurrentDir() { return os::CurrentDir(); }
+
+void ChDir(const std::string& dir) { os::ChDir(dir); }
 
 std::string ExtractFileName(const std::string& path) {
     auto p = path.find_last_of('/');
@@ -290,8 +241,11 @@ std::string ExtractFileDir(const std::string& path) {
 }
 
 bool DirectoryExists(const std::string& dir) {
-    struct stat st {};
-    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    try {
+        return os::Probe(dir) == os::Kind::Directory;
+    } catch (const EInOutError&) {
+        return false;
+    }
 }
 
 }  // namespace rtl

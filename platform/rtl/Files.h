@@ -1,10 +1,14 @@
 // Typed record files and text files opened by name, as the run-time library
 // offers them: every operation is checked and raises EInOutError on failure.
-// Bare names resolve against the process's current directory.
+// Bare names resolve against the process's current directory. All of them
+// reach the disk through the host table of rtl/Os.h, one logical operation
+// each.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "rtl/Os.h"
 
 namespace rtl {
 
@@ -19,17 +23,20 @@ public:
 
     void Assign(const std::string& name);
     const std::string& Name() const { return name_; }
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return file_.IsOpen(); }
 
     // Opens the existing file for reading and writing, at record 0.
     void Reset();
     // Creates the file, emptying an existing one, at record 0.
     void Rewrite();
+    // Creates a file that does not exist yet; one that does is never
+    // emptied: it raises the input/output error.
+    void CreateNew();
     void Close();
 
     // Whole records in the file; a trailing partial record is not counted.
     std::int64_t FileSize();
-    std::int64_t FilePos() const { return pos_; }
+    std::int64_t FilePos() const;
     void Seek(std::int64_t record);
     // Reads one whole record at the position and moves past it.
     void Read(void* record);
@@ -39,8 +46,7 @@ private:
     void RequireOpen() const;
     std::size_t recordSize_;
     std::string name_;
-    int fd_ = -1;
-    std::int64_t pos_ = 0;
+    os::File file_;
 };
 
 template <typename T>
@@ -63,9 +69,10 @@ public:
     void Assign(const std::string& name);
     const std::string& Name() const { return name_; }
 
-    void Rewrite();  // create or truncate, for writing
-    void Reset();    // existing file, for reading
-    void Append();   // existing file, for writing at its end
+    void Rewrite();    // create or truncate, for writing
+    void CreateNew();  // create a file that does not exist yet, for writing
+    void Reset();      // existing file, for reading
+    void Append();     // existing file, for writing at its end
     void Close();    // writes out what is buffered
 
     void Write(const std::string& text);
@@ -84,14 +91,19 @@ private:
     enum class Mode { Closed, Input, Output };
     void RequireMode(Mode m) const;
     void Flush();
-    void OpenForOutput(int flags);
+    void OpenForOutput(os::Mode mode);
     std::string name_;
     Mode mode_ = Mode::Closed;
-    int fd_ = -1;
+    os::File file_;
     std::string buffer_;  // input: the whole file; output: not yet written
     std::size_t readPos_ = 0;
 };
 
+// Whether a regular file of that name exists. A name that nothing has is
+// false; when the test cannot tell (an I/O error, no right to look) or the
+// name stands for something that is no file (a folder, a FIFO, a device),
+// it raises the input/output error: a caller must never take a database
+// it cannot see for a new one.
 bool FileExists(const std::string& name);
 // Failures pass in silence; the result tells whether it worked.
 bool DeleteFile(const std::string& name);
@@ -99,12 +111,23 @@ bool RenameFile(const std::string& from, const std::string& to);
 // Checked rename, replacing an existing target in one step.
 void ReplaceFile(const std::string& from, const std::string& to);
 
+// The file that a replace of name must write: where a link points (links
+// followed to the end), else the name itself.
+std::string FinalName(const std::string& name);
+// Replaces the contents of the file name stands for (see FinalName) whole:
+// the bytes go to a scratch file beside it, are read back and compared, and
+// the scratch file is renamed over the old one, so the file is always the
+// old contents or the new ones. Raises the input/output error on failure,
+// leaving the old file and no scratch file.
+void ReplaceContents(const std::string& name, const std::string& bytes);
+
 std::string GetCurrentDir();
 // Changes the process's current directory; raises EInOutError on failure.
 void ChDir(const std::string& dir);
 
 std::string ExtractFileName(const std::string& path);
 std::string ExtractFileDir(const std::string& path);
+// False also when the test cannot tell.
 bool DirectoryExists(const std::string& dir);
 
 }  // namespace rtl

@@ -2,19 +2,24 @@
 
 #include <strings.h>
 
-#include <fstream>
 #include <sstream>
 
+#include "rtl/Files.h"
+#include "rtl/Os.h"
 #include "win/Drive.h"
 
 namespace vcl {
 namespace {
 
+// The file's text; a missing file reads as empty, one that cannot be read
+// raises the input/output error.
 std::string Slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
+    if (!rtl::FileExists(path)) return {};
+    rtl::os::File f;
+    rtl::os::Open(f, path, rtl::os::Mode::Read);
+    std::string text = rtl::os::ReadRest(f);
+    rtl::os::Close(f);
+    return text;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

@@ -12,14 +12,10 @@
 #include <system_error>
 #include <vector>
 
+#include "rtl/Os.h"
+
 namespace win {
 namespace {
-
-void MakeDirs(const std::string& path) {
-    for (std::size_t i = 1; i <= path.size(); ++i) {
-        if (i == path.size() || path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0755);
-    }
-}
 
 std::string Unusable(const std::string& root, const std::string& why) {
     return "The folder \"" + root + "\" cannot hold the program's drive: " + why +
@@ -85,31 +81,19 @@ std::string RootFolder() {
 
 std::string WindowsFolder() {
     std::string dir = MapPath("c:\\windows");
-    MakeDirs(dir);
+    rtl::os::MakeFolders(dir);
     return dir;
 }
 
 std::string SystemFolder() {
     std::string dir = MapPath("c:\\windows\\system32");
-    MakeDirs(dir);
+    rtl::os::MakeFolders(dir);
     return dir;
 }
 
 std::string FindNoCase(const std::string& folder, const std::string& name) {
-    std::string exact = folder + "/" + name;
-    struct stat st {};
-    if (::stat(exact.c_str(), &st) == 0) return exact;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (dirent* e = ::readdir(d)) {
-            if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-                std::string found = folder + "/" + e->d_name;
-                ::closedir(d);
-                return found;
-            }
-        }
-        ::closedir(d);
-    }
-    return exact;
+    const std::string found = rtl::os::MatchName(folder, name);
+    return folder + "/" + (found.empty() ? name : found);
 }
 
 std::string MapPath(const std::string& windowsPath) {

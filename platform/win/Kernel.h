@@ -8,10 +8,11 @@
 // to letter case, part by part, as Windows matches it; outside the drive the
 // host's own rules hold.
 //
-// Every call that touches a file or folder goes past the fault hook of
-// rtl/Faults.h: an armed FailNth counts it, and FailOpen(name) makes it fail
-// for that name (as given, or as the host path it resolves to). A failing
-// test reads as "not there".
+// Every call reaches the disk through the host table of rtl/Os.h, so the
+// fault hook sees the host path it resolves to. The calls that share a name
+// with the run-time library's (rtl/Files.h) are named Drive...: they take
+// drive paths, match without regard to case and, like the host's calls,
+// read a failing test as "not there", where the run-time library's raise.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -36,12 +37,12 @@ std::string GetSystemDirectory(std::size_t size);
 std::string GetWindowsDirectory(std::size_t size);
 
 // ---- checked like the run-time library's: failures raise EInOutError ----
-void ChDir(const std::string& dir);
+void DriveChDir(const std::string& dir);
 void MkDir(const std::string& dir);
 
-// ---- tests ----
-bool DirectoryExists(const std::string& dir);
-bool FileExists(const std::string& name);
+// ---- tests: a test that fails reads as "not there" ----
+bool DriveDirectoryExists(const std::string& dir);
+bool DriveFileExists(const std::string& name);
 
 // ---- unchecked like the host's: the result tells whether it worked ----
 // Copies the file's bytes and its permission bits (a read-only file gives a
@@ -53,7 +54,7 @@ bool FileExists(const std::string& name);
 // folder, or failIfExists is set and the target exists.
 bool CopyFile(const std::string& existing, const std::string& target, bool failIfExists);
 // Fails on a missing or read-only file, or a folder.
-bool DeleteFile(const std::string& name);
+bool DriveDeleteFile(const std::string& name);
 
 // ---- loadable libraries ----
 using HMODULE = void*;

@@ -109,7 +109,7 @@ TEST_F(QCheckTest, AChangeThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(QCheckTest, ErrorsWhileLoadingAreIgnored) {
-    rtl::faults::FailNth(1, 5);  // the save the load sets off
+    rtl::faults::FailNth(2, 5);  // the save the load sets off, after the read found no file
     Open();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(form->CheckBox1->isChecked());

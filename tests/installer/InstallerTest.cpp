@@ -22,6 +22,7 @@
 #include "rtl/Faults.h"
 #include "rtl/Files.h"
 #include "support/TestSupport.h"
+#include "win/Kernel.h"
 
 namespace fs = std::filesystem;
 
@@ -331,7 +332,7 @@ TEST_F(InstallerTest, EveryFailingStepEitherStopsWithTheErrorBoxOrIsPassedOver) 
 }
 
 TEST_F(InstallerTest, AFailingFolderChangeEndsTheInstallationAtThatStep) {
-    rtl::faults::FailOpen("c:\\windows\\system32", 5);  // step 8, after the program files
+    rtl::faults::FailOpen(win::HostPath("c:\\windows\\system32"), 5);  // step 8, after the program files
     auto form = Open();
     Start(*form);
 

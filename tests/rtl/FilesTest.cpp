@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <map>
 
 #include "rtl/Errors.h"
 #include "rtl/Faults.h"
@@ -94,6 +99,207 @@ TEST_F(FilesTest, InjectedFaultFailsTheChosenOperationOnly) {
     t.WriteLn("x");
     EXPECT_EQ(ErrorCodeOf([&] { t.Close(); }), 101);  // the flush is operation 2
     EXPECT_EQ(test::ReadFile("f.txt"), "");
+}
+
+}  // namespace
+
+namespace {
+
+class HostTableTest : public test::TempDirTest {};
+
+std::string RecordBytes(int n) {
+    std::string bytes;
+    for (int i = 0; i < n; ++i) bytes += std::string(24, static_cast<char>('a' + i % 26));
+    return bytes;
+}
+
+// A file of records read or written in order reaches the disk in one or a
+// few calls, whatever the number of records.
+TEST_F(HostTableTest, RecordFilesGoToTheDiskInFewCalls) {
+    const long writes = rtl::os::DiskWrites();
+    rtl::TFile out(24);
+    out.Assign("r.bin");
+    out.Rewrite();
+    const std::string bytes = RecordBytes(731);
+    for (int i = 0; i < 731; ++i) out.Write(bytes.data() + i * 24);
+    EXPECT_EQ(out.FileSize(), 731);  // what is gathered counts before it is written
+    out.Close();
+    EXPECT_EQ(rtl::os::DiskWrites() - writes, 1);
+    EXPECT_EQ(test::ReadFile("r.bin"), bytes);
+
+    const long reads = rtl::os::DiskReads();
+    rtl::TFile in(24);
+    in.Assign("r.bin");
+    in.Reset();
+    char rec[24];
+    for (int i = 0; i < 731; ++i) {
+        in.Read(rec);
+        ASSERT_EQ(std::string(rec, 24), bytes.substr(i * 24, 24)) << i;
+    }
+    EXPECT_EQ(ErrorCodeOf([&] { in.Read(rec); }), 100);
+    in.Close();
+    EXPECT_LE(rtl::os::DiskReads() - reads, 2);
+}
+
+// Reads after writes through one file see what was written; a record
+// rewritten in place, an append after a trailing partial record, a seek back.
+TEST_F(HostTableTest, ReadsSeeTheWritesBeforeThem) {
+    test::WriteFile("r.bin", RecordBytes(3) + "xy");
+    rtl::TFile f(24);
+    f.Assign("r.bin");
+    f.Reset();
+    char rec[24];
+    f.Read(rec);  // fills the cache
+    const std::string z(24, 'z');
+    f.Seek(1);
+    f.Write(z.data());
+    f.Seek(1);
+    f.Read(rec);
+    EXPECT_EQ(std::string(rec, 24), z);
+    f.Seek(f.FileSize());
+    f.Write(z.data());
+    EXPECT_EQ(f.FileSize(), 4);
+    f.Seek(3);
+    f.Read(rec);
+    EXPECT_EQ(std::string(rec, 24), z);
+    EXPECT_EQ(ErrorCodeOf([&] { f.Read(rec); }), 100);
+    f.Close();
+    const std::string three = RecordBytes(3);
+    EXPECT_EQ(test::ReadFile("r.bin"), three.substr(0, 24) + z + three.substr(48) + z);
+}
+
+// A command that fails leaves written what it had written: a file let go
+// without Close still writes out what it gathered.
+TEST_F(HostTableTest, WrittenRecordsStayWrittenWhenACommandFails) {
+    {
+        rtl::TFile f(24);
+        f.Assign("r.bin");
+        f.Rewrite();
+        const std::string bytes = RecordBytes(2);
+        f.Write(bytes.data());
+        f.Write(bytes.data() + 24);
+        rtl::faults::FailNth(1, 101);
+        EXPECT_EQ(ErrorCodeOf([&] { f.Close(); }), 101);
+    }
+    EXPECT_EQ(test::ReadFile("r.bin"), RecordBytes(2));
+}
+
+// Every call of a file counts as one step, buffered or not: the Nth fails
+// alone, and the steps after it are not run.
+TEST_F(HostTableTest, FaultHookFailsEachLogicalStep) {
+    test::WriteFile("r.bin", RecordBytes(5));
+    const std::vector<std::string> steps = {"open", "size", "seek", "read", "read", "write", "close"};
+    for (std::size_t n = 1; n <= steps.size() + 1; ++n) {
+        rtl::faults::Reset();
+        rtl::faults::FailNth(static_cast<int>(n), 5);
+        std::string failed;
+        std::string at;
+        try {
+            rtl::TFile f(24);
+            char rec[24];
+            at = "open", f.Assign("r.bin"), f.Reset();
+            at = "size", f.FileSize();
+            at = "seek", f.Seek(3);
+            at = "read", f.Read(rec);
+            f.Read(rec);
+            at = "write", f.Write(rec);
+            at = "close", f.Close();
+        } catch (const rtl::EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode, 5);
+            failed = at;
+        }
+        if (n > steps.size()) {
+            EXPECT_EQ(failed, "") << "no step left to fail";
+            EXPECT_EQ(rtl::faults::Count(), static_cast<long>(steps.size()));
+        } else {
+            EXPECT_EQ(failed, steps[n - 1]) << "step " << n;
+        }
+    }
+}
+
+int MakeFifo(const char* name) { return ::mkfifo(name, 0644); }
+
+// Only a regular file is ever opened: anything else is refused at once with
+// "File access denied", for every way of opening, and nothing blocks.
+TEST_F(HostTableTest, OnlyRegularFilesOpen) {
+    ASSERT_EQ(MakeFifo("fifo.dat"), 0);
+    ASSERT_EQ(::mkdir("dir.dat", 0755), 0);
+    for (const char* name : {"fifo.dat", "dir.dat", "/dev/null"}) {
+        SCOPED_TRACE(name);
+        for (auto mode : {rtl::os::Mode::Read, rtl::os::Mode::ReadWrite, rtl::os::Mode::Replace,
+                          rtl::os::Mode::Append, rtl::os::Mode::CreateNew}) {
+            rtl::os::File f;
+            EXPECT_EQ(ErrorCodeOf([&] { rtl::os::Open(f, name, mode); }), 5);
+            EXPECT_FALSE(f.IsOpen());
+        }
+        EXPECT_EQ(ErrorCodeOf([&] { rtl::FileExists(name); }), 5);
+    }
+    EXPECT_TRUE(test::Exists("dir.dat"));
+}
+
+// The existence test tells "absent" from "cannot tell"; a file created as
+// new never empties one that exists.
+TEST_F(HostTableTest, ExistenceAndCreationNeverGuess) {
+    EXPECT_FALSE(rtl::FileExists("none.d3d"));
+    EXPECT_FALSE(rtl::FileExists("nodir/none.d3d"));
+    test::WriteFile("a.d3d", "old");
+    EXPECT_TRUE(rtl::FileExists("a.d3d"));
+    rtl::faults::FailNth(1, 5);
+    EXPECT_EQ(ErrorCodeOf([] { rtl::FileExists("a.d3d"); }), 5);
+
+    ASSERT_EQ(::symlink("a.d3d", "link.d3d"), 0);
+    rtl::TFile f(24);
+    for (const char* name : {"a.d3d", "link.d3d"}) {
+        f.Assign(name);
+        EXPECT_EQ(ErrorCodeOf([&] { f.CreateNew(); }), 5) << name;
+    }
+    rtl::TextFile t;
+    t.Assign("a.d3d");
+    EXPECT_EQ(ErrorCodeOf([&] { t.CreateNew(); }), 5);
+    EXPECT_EQ(test::ReadFile("a.d3d"), "old");
+}
+
+// A replace writes the whole new contents beside the file and renames it
+// over the old one: any failing step leaves the old contents and no
+// scratch file; a link stays a link and its target gets the contents.
+TEST_F(HostTableTest, ReplaceContentsIsWholeOrNothing) {
+    test::WriteFile("s.ini", "old");
+    int failures = 0;
+    for (int n = 1;; ++n) {
+        rtl::faults::Reset();
+        rtl::faults::FailNth(n, 101);
+        const int code = ErrorCodeOf([] { rtl::ReplaceContents("s.ini", "new contents"); });
+        rtl::faults::Disarm();
+        EXPECT_FALSE(test::Exists("s.ini.tmp")) << "step " << n;
+        if (code == 0) break;
+        ++failures;
+        EXPECT_EQ(code, 101);
+        EXPECT_EQ(test::ReadFile("s.ini"), "old") << "step " << n;
+    }
+    EXPECT_GE(failures, 6);  // probe, stale scratch, create, write, close, read back, rename
+    EXPECT_EQ(test::ReadFile("s.ini"), "new contents");
+
+    ASSERT_EQ(::mkdir("real", 0755), 0);
+    test::WriteFile("real/t.ini", "old");
+    ASSERT_EQ(::symlink("real/t.ini", "t.ini"), 0);
+    rtl::ReplaceContents("t.ini", "new");
+    struct stat st {};
+    ASSERT_EQ(::lstat("t.ini", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(test::ReadFile("real/t.ini"), "new");
+}
+
+// The listing of a folder goes through the table like every file step.
+TEST_F(HostTableTest, FolderListingNamesKinds) {
+    test::WriteFile("a.d3d", "");
+    ASSERT_EQ(::mkdir("sub", 0755), 0);
+    std::map<std::string, rtl::os::Kind> kinds;
+    for (const auto& e : rtl::os::List(".")) kinds[e.name] = e.kind;
+    kinds.erase("root");  // the test's virtual drive, when it was made
+    EXPECT_EQ(kinds, (std::map<std::string, rtl::os::Kind>{{"a.d3d", rtl::os::Kind::File},
+                                                             {"sub", rtl::os::Kind::Directory}}));
+    rtl::faults::FailNth(1, 5);
+    EXPECT_EQ(ErrorCodeOf([] { rtl::os::List("."); }), 5);
 }
 
 }  // namespace

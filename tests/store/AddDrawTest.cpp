@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -142,6 +143,79 @@ TEST_F(AddDrawTest, DatabaseNamedLikeTheScratchFileIsCutBackWhole) {
     EXPECT_FALSE(Exists(std::string(TempFileName) + ".tmp"));
 }
 
+bool NameTaken(const std::string& name) {
+    struct stat st {};
+    return ::lstat(name.c_str(), &st) == 0;
+}
+
+std::vector<TDrawRecord> CutBackOf(const std::vector<TDrawRecord>& old) {
+    std::vector<TDrawRecord> kept;
+    for (int i = 641; i <= 730; ++i) kept.push_back(Stored(old[i]));
+    kept.push_back(Stored(NewDraw()));
+    return kept;
+}
+
+// A stray "temp.dat" is removed, never written through: not when it is a
+// leftover, nor a symbolic or hard link to the database or to another file.
+TEST_F(AddDrawTest, StrayScratchFileIsNeverWrittenThrough) {
+    const struct {
+        const char* what;
+        int (*make)(const char* target, const char* name);
+        const char* target;
+    } cases[] = {
+        {"symbolic link to the database", ::symlink, "draws.d3d"},
+        {"hard link to the database", ::link, "draws.d3d"},
+        {"symbolic link to another file", ::symlink, "other.txt"},
+        {"hard link to another file", ::link, "other.txt"},
+        {"dangling symbolic link", ::symlink, "nowhere/new.txt"},
+    };
+    const auto old = StoredRecords(MaxDraws);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteRecords(DataFileName, old);
+        WriteFile("other.txt", "keep");
+        ::unlink(TempFileName);
+        ASSERT_EQ(c.make(c.target, TempFileName), 0);
+        EXPECT_EQ(StoreDraw(NewDraw()).Count, 91);
+        EXPECT_EQ(ReadFile(DataFileName), Bytes(CutBackOf(old)));
+        EXPECT_EQ(ReadFile("other.txt"), "keep");
+        EXPECT_FALSE(NameTaken(TempFileName));
+        EXPECT_FALSE(Exists("nowhere"));
+    }
+}
+
+// A database that is a symbolic link is cut back in the file it points at:
+// the link stays a link, and no copy of the old draws is left behind.
+TEST_F(AddDrawTest, LinkedDatabaseIsCutBackInItsTarget) {
+    const auto old = StoredRecords(MaxDraws);
+    ASSERT_EQ(::mkdir("store", 0755), 0);
+    test::WriteRecords("store/real.d3d", old);
+    ASSERT_EQ(::symlink("store/real.d3d", DataFileName.c_str()), 0);
+    EXPECT_EQ(StoreDraw(NewDraw()).Count, 91);
+    struct stat st {};
+    ASSERT_EQ(::lstat(DataFileName.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadFile("store/real.d3d"), Bytes(CutBackOf(old)));
+    EXPECT_FALSE(NameTaken(TempFileName));
+    EXPECT_FALSE(NameTaken("store/temp.dat"));
+}
+
+// When the test whether the database exists cannot tell, the add stops
+// with the error: it never takes the database for a new one.
+TEST_F(AddDrawTest, ExistenceTestThatCannotTellStoresNothing) {
+    const auto old = StoredRecords(MaxDraws);
+    test::WriteRecords(DataFileName, old);
+    rtl::faults::FailNth(1, 5);
+    try {
+        StoreDraw(NewDraw());
+        ADD_FAILURE() << "no error";
+    } catch (const rtl::EInOutError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
+    EXPECT_EQ(ReadFile(DataFileName), Bytes(old));
+    EXPECT_TRUE(main.panels.empty());
+}
+
 TEST_F(AddDrawTest, DatabaseOfMoreThanMaxDrawsIsRefusedAndLeftAlone) {
     const auto old = StoredRecords(MaxDraws + 1);
     test::WriteRecords(DataFileName, old);
@@ -204,9 +278,11 @@ TEST_F(AddDrawTest, FailureAtAnyStepLeavesTheOldOrTheNewDatabase) {
             }
             EXPECT_TRUE(main.panels.empty()) << stored << " records, step " << n;
         }
-        // Open, size, scratch file, position, 90 reads, 91 writes, two closes, rename.
+        // Existence test, open, size, the database's own name looked up, stale
+        // scratch file removed, scratch file, position, 90 reads, 91 writes,
+        // two closes, rename.
         if (stored == MaxDraws) {
-            EXPECT_EQ(failures, 1 + 1 + 1 + 1 + 90 + 91 + 2 + 1);
+            EXPECT_EQ(failures, 1 + 1 + 1 + 1 + 1 + 1 + 1 + 90 + 91 + 2 + 1);
         }
     }
 }

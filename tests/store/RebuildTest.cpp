@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -293,6 +294,26 @@ TEST_F(RebuildTest, StoredDateOutsideTheCalendarIsAClearError) {
     std::string error = RebuildError();
     EXPECT_NE(error.find("draws.d3d"), std::string::npos) << error;
     EXPECT_NE(error.find("record 1"), std::string::npos) << error;
+}
+
+// Something that is no file under the name of the database or of a
+// statistics file ends the rebuild with the error at once: a FIFO is never
+// waited on, a folder never read.
+TEST_F(RebuildTest, FifoOrFolderUnderAFileNameIsAnError) {
+    const struct {
+        const char* name;
+        bool fifo;
+    } cases[] = {{"hottest.dat", true}, {"freq.dat", false}, {"draws.d3d", true}, {"repeat.dat", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(c.name);
+        if (std::string(c.name) != "draws.d3d") test::WriteDatabase("draws.d3d", test::SampleDraws(20));
+        ASSERT_EQ(c.fifo ? ::mkfifo(c.name, 0644) : ::mkdir(c.name, 0755), 0);
+        EXPECT_EQ(RebuildError(), "File access denied");
+        EXPECT_EQ(std::filesystem::status(c.name).type(),
+                  c.fifo ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+        std::filesystem::remove_all(c.name);
+    }
 }
 
 TEST_F(RebuildTest, OpenFailuresGiveTheirMessages) {

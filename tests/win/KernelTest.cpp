@@ -63,7 +63,7 @@ TEST_F(KernelTest, PathsInsideTheDriveIgnoreLetterCaseAndOutsideItKeepThem) {
 
 TEST_F(KernelTest, TheDriveRootAndTheHostFoldersExistWhenAskedFor) {
     fs::remove_all(root);
-    win::ChDir("c:\\");
+    win::DriveChDir("c:\\");
     EXPECT_EQ(rtl::GetCurrentDir(), Real(root));
 
     EXPECT_EQ(win::GetSystemDirectory(144), "c:\\windows\\system32");
@@ -85,15 +85,15 @@ TEST_F(KernelTest, FolderChangesAndCreationRaiseTheRunTimeError) {
     MakeFile(root + "/dulo3vrt", "a file, not a folder");
     fs::create_directories(root + "/Windows");
 
-    EXPECT_EQ(ErrorCodeOf([] { win::ChDir("c:\\nowhere"); }), 2);
-    EXPECT_EQ(ErrorCodeOf([] { win::ChDir(""); }), 3);
+    EXPECT_EQ(ErrorCodeOf([] { win::DriveChDir("c:\\nowhere"); }), 2);
+    EXPECT_EQ(ErrorCodeOf([] { win::DriveChDir(""); }), 3);
     EXPECT_NE(ErrorCodeOf([] { win::MkDir("c:\\DULO3VRT"); }), 0);  // the file's name, in another case
     EXPECT_NE(ErrorCodeOf([] { win::MkDir("c:\\WINDOWS"); }), 0);
     EXPECT_EQ(ErrorCodeOf([] { win::MkDir("c:\\new"); }), 0);
     EXPECT_TRUE(fs::is_directory(root + "/new"));
 
-    rtl::faults::FailOpen("c:\\", 5);
-    EXPECT_EQ(ErrorCodeOf([] { win::ChDir("c:\\"); }), 5);
+    rtl::faults::FailOpen(win::HostPath("c:\\"), 5);
+    EXPECT_EQ(ErrorCodeOf([] { win::DriveChDir("c:\\"); }), 5);
 }
 
 TEST_F(KernelTest, FileTestsInsideTheDriveIgnoreLetterCase) {
@@ -101,17 +101,17 @@ TEST_F(KernelTest, FileTestsInsideTheDriveIgnoreLetterCase) {
     fs::create_directories(root + "/windows/system32/oc30.dll");  // a folder is no file
     MakeFile(dir + "/Outside.txt", "x");
 
-    EXPECT_FALSE(win::FileExists("outside.txt"));
-    EXPECT_TRUE(win::FileExists("Outside.txt"));
-    win::ChDir("c:\\windows\\system32");
-    EXPECT_TRUE(win::FileExists("mfc40.dll"));
-    EXPECT_FALSE(win::FileExists("oc30.dll"));
-    EXPECT_TRUE(win::DirectoryExists("OC30.DLL"));
-    EXPECT_FALSE(win::DirectoryExists("mfc40.dll"));
-    EXPECT_FALSE(win::FileExists("msvcrt.dll"));
+    EXPECT_FALSE(win::DriveFileExists("outside.txt"));
+    EXPECT_TRUE(win::DriveFileExists("Outside.txt"));
+    win::DriveChDir("c:\\windows\\system32");
+    EXPECT_TRUE(win::DriveFileExists("mfc40.dll"));
+    EXPECT_FALSE(win::DriveFileExists("oc30.dll"));
+    EXPECT_TRUE(win::DriveDirectoryExists("OC30.DLL"));
+    EXPECT_FALSE(win::DriveDirectoryExists("mfc40.dll"));
+    EXPECT_FALSE(win::DriveFileExists("msvcrt.dll"));
 
-    rtl::faults::FailOpen("mfc40.dll", 5);  // a file the host cannot see reads as missing
-    EXPECT_FALSE(win::FileExists("mfc40.dll"));
+    rtl::faults::FailNth(1, 5);  // a test that fails reads as missing
+    EXPECT_FALSE(win::DriveFileExists("mfc40.dll"));
 }
 
 struct CopyCase {
@@ -216,17 +216,17 @@ TEST_F(KernelTest, DeleteReportsWhatItCouldNotDo) {
     MakeFile(root + "/dulo3vrt/armed.ini", "x");
     MakeFile(dir + "/Outside.ini", "x");
 
-    EXPECT_FALSE(win::DeleteFile("outside.ini"));  // outside the drive, case counts
+    EXPECT_FALSE(win::DriveDeleteFile("outside.ini"));  // outside the drive, case counts
     EXPECT_TRUE(test::Exists(dir + "/Outside.ini"));
 
-    win::ChDir("c:\\dulo3vrt");
-    EXPECT_TRUE(win::DeleteFile("setscfg.ini"));
+    win::DriveChDir("c:\\dulo3vrt");
+    EXPECT_TRUE(win::DriveDeleteFile("setscfg.ini"));
     EXPECT_FALSE(test::Exists(root + "/dulo3vrt/SetsCfg.ini"));
-    EXPECT_FALSE(win::DeleteFile("setscfg.ini"));  // gone already
-    EXPECT_FALSE(win::DeleteFile("locked.ini"));
+    EXPECT_FALSE(win::DriveDeleteFile("setscfg.ini"));  // gone already
+    EXPECT_FALSE(win::DriveDeleteFile("locked.ini"));
     EXPECT_TRUE(test::Exists(root + "/dulo3vrt/locked.ini"));
     rtl::faults::FailOpen("armed.ini", 5);
-    EXPECT_FALSE(win::DeleteFile("armed.ini"));
+    EXPECT_FALSE(win::DriveDeleteFile("armed.ini"));
     EXPECT_TRUE(test::Exists(root + "/dulo3vrt/armed.ini"));
 }
 

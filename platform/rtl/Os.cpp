@@ -1,0 +1,354 @@
+#include "rtl/Os.h"
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "rtl/Errors.h"
+#include "rtl/Faults.h"
+
+namespace rtl::os {
+namespace {
+
+// One cache fill reads this much at least: a whole database (731 records of
+// 24 bytes) or a statistics file in one call.
+constexpr std::size_t kCacheSize = 64 * 1024;
+// Gathered writes go out once they reach this size, else at the close.
+constexpr std::size_t kPendingLimit = 1024 * 1024;
+
+long g_diskReads = 0;
+long g_diskWrites = 0;
+
+void Step(const std::string& name, const std::string& other = std::string()) {
+    faults::Check();
+    faults::CheckOpen(name);
+    faults::CheckOpen(other);
+}
+
+Kind KindOf(mode_t mode) {
+    if (S_ISREG(mode)) return Kind::File;
+    if (S_ISDIR(mode)) return Kind::Directory;
+    return Kind::Other;
+}
+
+// An open that found something else than a regular file.
+[[noreturn]] void RaiseNotAFile() { RaiseInOut(5); }
+
+}  // namespace
+
+// ---- names ----
+
+Kind Probe(const std::string& name) {
+    // Counted, but no name armed with FailOpen fails it: a file that cannot
+    // be opened (read-only, locked) is still seen.
+    faults::Check();
+    if (name.empty()) return Kind::Absent;
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0) return KindOf(st.st_mode);
+    if (errno == ENOENT || errno == ENOTDIR) return Kind::Absent;
+    RaiseLastInOut();
+}
+
+bool Remove(const std::string& name) {
+    Step(name);
+    if (name.empty()) return false;
+    if (::unlink(name.c_str()) == 0) return true;
+    if (errno == ENOENT) return false;
+    RaiseLastInOut();
+}
+
+void Rename(const std::string& from, const std::string& to) {
+    Step(from, to);
+    if (::rename(from.c_str(), to.c_str()) != 0) RaiseLastInOut();
+}
+
+void Link(const std::string& from, const std::string& to) {
+    Step(from, to);
+    if (::link(from.c_str(), to.c_str()) != 0) RaiseLastInOut();
+}
+
+// ---- open files ----
+
+File::~File() {
+    if (fd_ < 0) return;
+    Flush();
+    ::close(fd_);
+}
+
+bool File::Flush() noexcept {
+    std::size_t done = 0;
+    bool ok = true;
+    while (done < pending_.size()) {
+        ++g_diskWrites;
+        ssize_t n = ::pwrite(fd_, pending_.data() + done, pending_.size() - done,
+                             static_cast<off_t>(pendingAt_ + static_cast<std::int64_t>(done)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;  // a short write without an error: the disk is full
+            ok = false;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    pending_.clear();
+    return ok;
+}
+
+void File::Fill(std::size_t atLeast) {
+    cache_.resize(std::max(atLeast, kCacheSize));
+    cacheAt_ = pos_;
+    std::size_t got = 0;
+    while (got < cache_.size()) {
+        ++g_diskReads;
+        ssize_t n = ::pread(fd_, cache_.data() + got, cache_.size() - got,
+                            static_cast<off_t>(cacheAt_ + static_cast<std::int64_t>(got)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            cache_.clear();
+            cacheEnds_ = false;
+            RaiseLastInOut();
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    cacheEnds_ = got < cache_.size();
+    cache_.resize(got);
+}
+
+void Open(File& f, const std::string& name, Mode mode) {
+    Step(name);
+    if (f.fd_ >= 0) {
+        f.Flush();
+        ::close(f.fd_);
+        f.fd_ = -1;
+    }
+    if (name.empty()) RaiseInOut(2);
+    // O_NONBLOCK: a FIFO must not hold the program until someone writes to
+    // it; it is refused below like any other thing that is no file.
+    int flags = O_CLOEXEC | O_NONBLOCK;
+    switch (mode) {
+        case Mode::Read: flags |= O_RDONLY; break;
+        case Mode::ReadWrite: flags |= O_RDWR; break;
+        case Mode::Replace: flags |= O_RDWR | O_CREAT; break;  // emptied once known to be a file
+        case Mode::Append: flags |= O_WRONLY; break;
+        case Mode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW; break;
+    }
+    int fd = ::open(name.c_str(), flags, 0666);
+    if (fd < 0) {
+        // ENXIO: a FIFO without a reader; EEXIST: a new file's name is taken.
+        if (errno == ENXIO || errno == ELOOP || errno == EEXIST) RaiseNotAFile();
+        RaiseLastInOut();
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno;
+        ::close(fd);
+        if (!S_ISREG(st.st_mode)) RaiseNotAFile();
+        RaiseInOut(ErrnoToInOutCode(err));
+    }
+    if (mode == Mode::Replace && st.st_size != 0 && ::ftruncate(fd, 0) != 0) {
+        const int err = errno;
+        ::close(fd);
+        RaiseInOut(ErrnoToInOutCode(err));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    f.fd_ = fd;
+    f.name_ = name;
+    f.pos_ = mode == Mode::Append ? static_cast<std::int64_t>(st.st_size) : 0;
+    f.cache_.clear();
+    f.cacheAt_ = 0;
+    f.cacheEnds_ = false;
+    f.pending_.clear();
+    f.pendingAt_ = 0;
+}
+
+std::int64_t Size(File& f) {
+    Step(f.name_);
+    if (f.fd_ < 0) RaiseInOut(103);
+    struct stat st {};
+    if (::fstat(f.fd_, &st) != 0) RaiseLastInOut();
+    std::int64_t size = st.st_size;
+    if (!f.pending_.empty())
+        size = std::max(size, f.pendingAt_ + static_cast<std::int64_t>(f.pending_.size()));
+    return size;
+}
+
+void Seek(File& f, std::int64_t at) {
+    Step(f.name_);
+    if (f.fd_ < 0) RaiseInOut(103);
+    f.pos_ = at;
+}
+
+std::size_t Read(File& f, void* into, std::size_t n) {
+    Step(f.name_);
+    if (f.fd_ < 0) RaiseInOut(103);
+    if (f.pos_ < 0) RaiseInOut(100);
+    if (!f.pending_.empty() && !f.Flush()) RaiseLastInOut();
+    const std::int64_t end = f.cacheAt_ + static_cast<std::int64_t>(f.cache_.size());
+    const bool inside = f.pos_ >= f.cacheAt_ && f.pos_ <= end;
+    // A cache that met the end of the file holds all there is to read.
+    if (!inside || (f.pos_ + static_cast<std::int64_t>(n) > end && !f.cacheEnds_)) f.Fill(n);
+    const std::int64_t offset = f.pos_ - f.cacheAt_;
+    const std::size_t have =
+        offset < static_cast<std::int64_t>(f.cache_.size()) ? f.cache_.size() - static_cast<std::size_t>(offset) : 0;
+    const std::size_t got = std::min(n, have);
+    if (got > 0) std::memcpy(into, f.cache_.data() + offset, got);
+    f.pos_ += static_cast<std::int64_t>(got);
+    return got;
+}
+
+std::string ReadRest(File& f) {
+    Step(f.name_);
+    if (f.fd_ < 0) RaiseInOut(103);
+    if (f.pos_ < 0) RaiseInOut(100);
+    if (!f.pending_.empty() && !f.Flush()) RaiseLastInOut();
+    std::string rest;
+    char chunk[kCacheSize];
+    for (;;) {
+        ++g_diskReads;
+        ssize_t n = ::pread(f.fd_, chunk, sizeof chunk, static_cast<off_t>(f.pos_));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) RaiseLastInOut();
+        if (n == 0) break;
+        rest.append(chunk, static_cast<std::size_t>(n));
+        f.pos_ += n;
+    }
+    return rest;
+}
+
+void Write(File& f, const void* from, std::size_t n) {
+    Step(f.name_);
+    if (f.fd_ < 0) RaiseInOut(103);
+    if (f.pos_ < 0) RaiseInOut(100);
+    if (!f.pending_.empty() && f.pos_ != f.pendingAt_ + static_cast<std::int64_t>(f.pending_.size())) {
+        if (!f.Flush()) RaiseLastInOut();
+    }
+    if (f.pending_.empty()) f.pendingAt_ = f.pos_;
+    f.pending_.append(static_cast<const char*>(from), n);
+    // What is read after a write comes from the disk again.
+    f.cache_.clear();
+    f.cacheEnds_ = false;
+    f.pos_ += static_cast<std::int64_t>(n);
+    if (f.pending_.size() >= kPendingLimit && !f.Flush()) RaiseLastInOut();
+}
+
+void Close(File& f) {
+    Step(f.name_);  // on a fault the file stays open for its owner to release
+    if (f.fd_ < 0) RaiseInOut(103);
+    const bool written = f.Flush();
+    const int err = errno;
+    const int fd = f.fd_;
+    f.fd_ = -1;
+    f.cache_.clear();
+    if (::close(fd) != 0 && written) RaiseLastInOut();
+    if (!written) RaiseInOut(ErrnoToInOutCode(err));
+}
+
+Attributes Stat(File& f) {
+    Step(f.name_);
+    if (f.fd_ < 0) RaiseInOut(103);
+    struct stat st {};
+    if (::fstat(f.fd_, &st) != 0) RaiseLastInOut();
+    return {static_cast<unsigned>(st.st_mode & 07777), st.st_atim, st.st_mtim};
+}
+
+void SetAttributes(File& f, const Attributes& a) {
+    Step(f.name_);
+    if (f.fd_ < 0) RaiseInOut(103);
+    if (!f.pending_.empty() && !f.Flush()) RaiseLastInOut();
+    const struct timespec times[2] = {a.accessed, a.modified};
+    if (::fchmod(f.fd_, static_cast<mode_t>(a.mode)) != 0 || ::futimens(f.fd_, times) != 0) RaiseLastInOut();
+}
+
+// ---- folders ----
+
+std::vector<Entry> List(const std::string& dir) {
+    Step(dir);
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) RaiseLastInOut();
+    std::vector<Entry> entries;
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        Entry entry{name, Kind::Other};
+        struct stat st {};
+        // Links are followed, as Probe follows them.
+        if (::fstatat(::dirfd(d), e->d_name, &st, 0) == 0) entry.kind = KindOf(st.st_mode);
+        entries.push_back(std::move(entry));
+    }
+    ::closedir(d);
+    return entries;
+}
+
+void ChDir(const std::string& dir) {
+    Step(dir);
+    if (dir.empty()) RaiseInOut(3);
+    if (::chdir(dir.c_str()) != 0) RaiseLastInOut();
+}
+
+void MkDir(const std::string& dir) {
+    Step(dir);
+    if (dir.empty()) RaiseInOut(3);
+    if (::mkdir(dir.c_str(), 0755) != 0) RaiseLastInOut();
+}
+
+std::string CurrentDir() {
+    std::string buf(PATH_MAX, '\0');
+    if (::getcwd(buf.data(), buf.size()) == nullptr) return {};
+    buf.resize(std::char_traits<char>::length(buf.c_str()));
+    return buf;
+}
+
+std::string MatchName(const std::string& folder, const std::string& name) {
+    struct stat st {};
+    if (::stat((folder + "/" + name).c_str(), &st) == 0) return name;
+    std::string found;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+                found = e->d_name;
+                break;
+            }
+        }
+        ::closedir(d);
+    }
+    return found;
+}
+
+void MakeFolders(const std::string& path) {
+    for (std::size_t i = 1; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0755);
+    }
+}
+
+std::string Resolve(const std::string& name) {
+    char buf[PATH_MAX];
+    return !name.empty() && ::realpath(name.c_str(), buf) ? std::string(buf) : name;
+}
+
+unsigned ModeOf(const std::string& name) {
+    struct stat st {};
+    return ::stat(name.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_mode & 07777) : 0;
+}
+
+long DiskReads() { return g_diskReads; }
+long DiskWrites() { return g_diskWrites; }
+
+// ---- loadable modules ----
+
+void* LoadModule(const std::string& path) {
+    Step(path);
+    if (path.empty()) return nullptr;
+    return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+}  // namespace rtl::os
