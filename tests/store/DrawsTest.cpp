@@ -126,8 +126,7 @@ TEST_F(DrawsTest, WritesWholeRecordsInPlaceWithZeroPadding) {
     }
     EXPECT_EQ(test::ReadFile(DataFileName), Bytes({old[0], old[1], stored}));
 
-    // A new file starts empty, whatever held its name.
-    test::WriteRecords("new.d3d", old);
+    // A new file starts empty; a name that is taken is refused, its bytes kept.
     {
         TDrawDatabase db("new.d3d", TDrawDatabase::TOpen::New);
         EXPECT_EQ(db.Count(), 0);
@@ -135,6 +134,9 @@ TEST_F(DrawsTest, WritesWholeRecordsInPlaceWithZeroPadding) {
         db.Close();
     }
     EXPECT_EQ(test::ReadFile("new.d3d"), Bytes({stored}));
+    test::WriteRecords("taken.d3d", old);
+    EXPECT_THROW(TDrawDatabase("taken.d3d", TDrawDatabase::TOpen::New), rtl::EInOutError);
+    EXPECT_EQ(test::ReadFile("taken.d3d"), Bytes(old));
 }
 
 }  // namespace

@@ -220,6 +220,37 @@ TEST_F(WinnersTest, ExistingLogGetsOneLineAppended) {
               old + Lines({"1/5/2004[Dulo3 Picked: 8  7  6] [Actual: 687] Cold Category other.d3d"}));
 }
 
+// Whichever step fails (the test whether the log exists among them), the
+// log keeps its history: it is never begun again over an existing one.
+TEST_F(WinnersTest, ExistingLogIsNeverBegunAgain) {
+    const std::string old = Lines({"Log began on: 1/2/2001", "some earlier line"});
+    const std::string line = Lines({"1/5/2004[Dulo3 Picked: 8  7  6] [Actual: 687] Cold Category mydraws.d3d"});
+    WriteFile("cold.dat", Lines({"9  8  7", "9  8  6", "8  7  6", "9  7  6", "9  8  5"}));
+    int failures = 0;
+    for (int n = 1;; ++n) {
+        ASSERT_LT(n, 50);
+        WriteFile(kLog, old);
+        rtl::faults::Reset();
+        rtl::faults::FailNth(n, 5);
+        bool failed = false;
+        try {
+            CheckWinners(2004, 1, 5, 6, 8, 7);
+        } catch (const rtl::EInOutError& e) {
+            failed = true;
+            EXPECT_STREQ(e.what(), "File access denied");
+        }
+        rtl::faults::Disarm();
+        const std::string now = ReadFile(kLog);
+        if (!failed) {
+            EXPECT_EQ(now, old + line);
+            break;
+        }
+        ++failures;
+        EXPECT_TRUE(now == old || now == old + line) << "step " << n << ": " << now;
+    }
+    EXPECT_GE(failures, 5);  // the tests for the pick files and the log, the open, the write, the close
+}
+
 TEST_F(WinnersTest, NewLogIsDatedWithTheDrawWithoutLeadingZeros) {
     WriteFile("wm.dat", Lines({"0  4  5", "0  4  6", "0  5  6", "4  5  6"}));
     CheckWinners(2004, 1, 5, 0, 5, 4);
