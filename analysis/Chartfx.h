@@ -1,6 +1,12 @@
 // The chart control of the graph windows: one series of vertical bars,
 // filled through eight operations. It keeps its titles, values and labels
 // until they are written again, so a caller may read a label back.
+//
+// The operations only record what they are given; the bars are redrawn
+// once, in the next turn of the event loop, however many operations a
+// drawing makes. A screen reader sees the chart named by its top title,
+// its titles as texts and one item per bar, named by the bar's label and
+// holding its value.
 #pragma once
 #include <QWidget>
 #include <map>
@@ -8,7 +14,9 @@
 #include <vector>
 
 class QBarCategoryAxis;
+class QBarSeries;
 class QBarSet;
+class QGraphicsSimpleTextItem;
 class QChart;
 class QChartView;
 class QValueAxis;
@@ -41,12 +49,24 @@ public:
 
     double AxisLimit() const { return axisLimit_; }
     int PointCount() const { return static_cast<int>(values_.size()); }
+    // How many times the bars were redrawn from what was written.
+    int Redraws() const { return redraws_; }
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
+    // Asks for one redraw in the next turn of the event loop.
+    void Changed();
     void Redraw();
+    // A category label broken into lines that fit under its bar.
+    QString FittedLabel(const std::string& label) const;
+    // Each value over its bar, where the plot now puts the bar.
+    void PlaceValueLabels();
     QChart* chart_;
     QChartView* view_;
     // One series and two axes for the life of the control, updated in place.
+    QBarSeries* series_;
     QBarSet* bars_;
     QBarCategoryAxis* labelAxis_;
     QValueAxis* valueAxis_;
@@ -56,4 +76,7 @@ private:
     std::vector<double> values_;
     std::vector<std::string> labels_;
     std::map<short, std::string> titles_;
+    std::vector<QGraphicsSimpleTextItem*> valueLabels_;
+    bool redrawPosted_ = false;
+    int redraws_ = 0;
 };

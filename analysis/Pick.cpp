@@ -11,6 +11,7 @@
 #include "rtl/Files.h"
 #include "rtl/SysUtils.h"
 #include "store/Rebuild.h"
+#include "vcl/Accessible.h"
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
@@ -148,6 +149,7 @@ TForm18::TForm18(QWidget* owner) : vcl::TForm(owner) {
     Edit1 = new QLineEdit(this);
     Edit1->setFont(plain);
     Edit1->setGeometry(344, 76, 129, 21);
+    vcl::NameByLabels(Edit1, {Label1});
     Label4 = new QLabel("90 Days Max", this);
     Label4->setFont(ArialFont(10, false));
     Label4->setGeometry(344, 100, 129, 14);

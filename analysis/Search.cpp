@@ -13,6 +13,7 @@
 
 #include "rtl/SysUtils.h"
 #include "store/Draws.h"
+#include "vcl/Accessible.h"
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
@@ -143,6 +144,10 @@ TForm2::TForm2(QWidget* owner) : vcl::TForm(owner) {
     BitBtn1->setGeometry(432, 390, 89, 33);
     BitBtn1->setFocusPolicy(Qt::ClickFocus);
     BitBtn1->setAutoDefault(false);
+
+    vcl::NameByLabels(SpinEdit1, {Label1, Label4});
+    vcl::NameByLabels(SpinEdit2, {Label1, Label5});
+    vcl::NameByLabels(SpinEdit3, {Label1, Label6});
 
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label4, Label5, Label6, Button1, ListBox1,
                                                        Label2, Label3, Label7, Label8, BitBtn1}) {

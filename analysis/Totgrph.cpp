@@ -143,10 +143,9 @@ void TForm17::FormKeyDown(QKeyEvent* event) {
 }
 
 void TForm17::done(int result) {
-    // Every way of closing (close button, close box, Escape) saves N. A
-    // failing write is reported and the window still closes, so an
-    // unwritable settings file never keeps the user in it.
-    vcl::Guard([this] { FormClose(); });
+    // Every way of closing saves N. A failing write ends the close where
+    // the error stands: the window stays open.
+    if (!vcl::Guard([this] { FormClose(); })) return;
     QDialog::done(result);
 }
 

@@ -12,6 +12,7 @@
 #include "analysis/Sets.h"
 #include "rtl/Files.h"
 #include "rtl/SysUtils.h"
+#include "vcl/Accessible.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 #include "vcl/SpinEdit.h"
@@ -55,6 +56,7 @@ TForm20::TForm20(QWidget* owner) : vcl::TForm(owner) {
     Label2->setFont(vcl::PixelFont("Arial", 21));
     Label2->move(357, 16);
     Label2->adjustSize();
+    vcl::NameByLabels(SpinEdit1, {Label1, Label2});
 
     QGroupBox** groups[5] = {&GroupBox1, &GroupBox2, &GroupBox3, &GroupBox4, &GroupBox5};
     QWidget* previous = SpinEdit1;

@@ -149,8 +149,8 @@ void TForm4::FormKeyDown(QKeyEvent* event) {
 }
 
 void TForm4::done(int result) {
-    // Every way of closing (close button, close box, Escape) ends here.
-    vcl::Guard([this] { FormClose(); });
+    // Every way of closing ends here; a failing handler keeps the window.
+    if (!vcl::Guard([this] { FormClose(); })) return;
     QDialog::done(result);
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "analysis/sums.h"
+#include "vcl/Accessible.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 #include "vcl/SpinEdit.h"
@@ -38,7 +39,7 @@ TDrawCountForm::TDrawCountForm(QWidget* owner, const TDrawCountLayout& layout, s
     SpinEdit1->SetMinValue(1);
     SpinEdit1->SetMaxValue(730);
     SpinEdit1->SetValue(1);
-    Label1->setBuddy(SpinEdit1);
+    vcl::NameByLabels(SpinEdit1, {Label1});
 
     Button1 = new QPushButton("&Save", this);
     Button1->setGeometry(312, 24, 51, 25);

@@ -14,6 +14,7 @@
 #include "entry/Add.h"
 #include "store/AddDraw.h"
 #include "store/Draws.h"
+#include "vcl/Accessible.h"
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
@@ -149,6 +150,10 @@ TForm13::TForm13(QWidget* owner) : vcl::TForm(owner) {
     SpinEdit1 = makeDigit(24);
     SpinEdit2 = makeDigit(80);
     SpinEdit3 = makeDigit(136);
+    // No label stands beside the digit fields.
+    vcl::NameByLabels(SpinEdit1, {}, "First digit");
+    vcl::NameByLabels(SpinEdit2, {}, "Second digit");
+    vcl::NameByLabels(SpinEdit3, {}, "Third digit");
     Button1 = new QPushButton("&Enter Entry", this);
     Button1->setGeometry(24, 80, 153, 33);
     Button1->setAutoDefault(false);

@@ -10,6 +10,7 @@
 
 #include "entry/Add.h"
 #include "store/Rebuild.h"
+#include "vcl/Accessible.h"
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
@@ -128,6 +129,13 @@ TForm14::TForm14(QWidget* owner) : vcl::TForm(owner) {
         b->setFocusPolicy(Qt::ClickFocus);
         b->setAutoDefault(false);
     }
+
+    vcl::NameByLabels(SpinEdit1, {Label1}, "first digit");
+    vcl::NameByLabels(SpinEdit2, {Label1}, "second digit");
+    vcl::NameByLabels(SpinEdit3, {Label1}, "third digit");
+    vcl::NameByLabels(SpinEdit4, {Label2}, "month");
+    vcl::NameByLabels(SpinEdit5, {Label2}, "day");
+    vcl::NameByLabels(SpinEdit6, {Label2}, "year");
 
     setTabOrder(SpinEdit1, SpinEdit2);
     setTabOrder(SpinEdit2, SpinEdit3);

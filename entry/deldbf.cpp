@@ -16,6 +16,7 @@
 #include "rtl/Os.h"
 #include "store/Draws.h"
 #include "store/MainPort.h"
+#include "vcl/Accessible.h"
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
@@ -73,7 +74,7 @@ TForm5::TForm5(QWidget* owner) : vcl::TForm(owner) {
     Label1->setGeometry(16, 12, 60, 16);
     Edit1 = new QLineEdit("*.d3d", this);
     Edit1->setGeometry(80, 8, 217, 21);
-    Label1->setBuddy(Edit1);
+    vcl::NameByLabels(Edit1, {Label1});
     FileListBox1 = new QListWidget(this);
     FileListBox1->setGeometry(16, 40, 281, 225);
     FileListBox1->setSortingEnabled(false);  // filled in order by SetFileListDirectory

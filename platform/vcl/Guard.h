@@ -12,12 +12,15 @@ namespace vcl {
 // Shows the default error box for the exception being handled.
 void ShowCurrentException() noexcept;
 
+// True when the handler ran to its end, false when an error ended it.
 template <typename F>
-void Guard(F&& handler) noexcept {
+bool Guard(F&& handler) noexcept {
     try {
         std::forward<F>(handler)();
+        return true;
     } catch (...) {
         ShowCurrentException();
+        return false;
     }
 }
 

@@ -367,17 +367,31 @@ TEST_F(TotgrphTest, UnwritableIniAfterTheDialogIsReportedWithoutRedraw) {
     EXPECT_EQ(w.Chartfx1->ChartTitleText(TChartfx::TopTitle), Title(5));
 }
 
-TEST_F(TotgrphTest, UnwritableIniAtCloseIsReportedAndTheWindowStillCloses) {
-    WriteDraws(kFive);
-    SetKey("2");
-    TForm17 w;
-    w.show();
-    Totgrph::CumulativeDays = 4;
-    rtl::faults::FailNth(1, 101);
-    w.close();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Unable to write to dulo3.ini."});
-    EXPECT_EQ(Key(), "2");
+// The close ends where the error stands, as every failing handler does: the
+// window stays open, and closes once the key can be written.
+TEST_F(TotgrphTest, UnwritableIniAtCloseIsReportedAndTheWindowStaysOpen) {
+    const std::pair<const char*, std::function<void(TForm17&)>> ways[] = {
+        {"close button", [](TForm17& w) { QTest::mouseClick(w.BitBtn1, Qt::LeftButton); }},
+        {"close box", [](TForm17& w) { w.close(); }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        messages.shown.clear();
+        WriteDraws(kFive);
+        SetKey("2");
+        TForm17 w;
+        w.show();
+        Totgrph::CumulativeDays = 4;
+        rtl::faults::FailNth(1, 101);
+        close(w);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(Shown(), std::vector<std::string>{"Unable to write to dulo3.ini."});
+        EXPECT_EQ(Key(), "2");
+        close(w);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(Key(), "4");
+        EXPECT_EQ(messages.shown.size(), 1u);
+    }
 }
 
 TEST_F(TotgrphTest, KeyIsNotWrittenBeforeAnyDatabaseWasRead) {
