@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchDatabase.h"
 #include "rtl/DateTime.h"
 #include "store/AddDraw.h"
 #include "store/Draws.h"
@@ -39,19 +40,6 @@ std::string ReadBytes(const std::string& name) {
 void WriteBytes(const std::string& name, const std::string& bytes) {
     std::ofstream f(name, std::ios::binary | std::ios::trunc);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string MakeDatabase(int n) {
-    std::string bytes;
-    for (int i = 0; i < n; ++i) {
-        TDrawRecord r;
-        r.DrawDate = rtl::EncodeDate(2001, 1, 1) + i;
-        r.Digit1 = i % 10;
-        r.Digit2 = (i * 3 + 1) % 10;
-        r.Digit3 = (i * 7 + 5) % 10;
-        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
-    }
-    return bytes;
 }
 
 void Check(bool ok) {

@@ -17,11 +17,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <map>
 #include <string>
 
+#include "BenchDatabase.h"
 #include "analysis/Freq.h"
 #include "analysis/Oe.h"
 #include "analysis/Ordinal.h"
@@ -44,7 +46,6 @@
 #include "entry/Update.h"
 #include "entry/Win.h"
 #include "entry/deldbf.h"
-#include "rtl/DateTime.h"
 #include "store/Draws.h"
 #include "store/Rebuild.h"
 #include "win/Host.h"
@@ -65,18 +66,8 @@ public:
         fs::current_path(dir_);
         win::SetMessageBackend([](const win::MessageRequest&) { return 1; });
         DataFileName = "bench.d3d";
-        TDrawFile f;
-        f.Assign(DataFileName);
-        f.Rewrite();
-        for (int i = 0; i < MaxDraws; ++i) {
-            TDrawRecord r;
-            r.DrawDate = rtl::EncodeDate(2001, 1, 1) + i;
-            r.Digit1 = i % 10;
-            r.Digit2 = (i * 3 + 1) % 10;
-            r.Digit3 = (i * 7 + 5) % 10;
-            f.Write(r);
-        }
-        f.Close();
+        const std::string bytes = MakeDatabase(MaxDraws);
+        std::ofstream(DataFileName, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         RebuildStatistics();
     }
     ~Fixture() {
