@@ -63,7 +63,9 @@ constexpr std::initializer_list<PlaceTriple> kHotPattern = {
 
 // Working storage of one rebuild. A phase that needs what an earlier phase
 // wrote takes it from here rather than reading the file back, and the
-// database is read once, by the first phase that needs it.
+// database is read once, by the first phase that needs it. A guard on a file
+// that this rebuild has just read or written holds without a look at the
+// disk.
 struct Rebuild {
     // Ten arrays, one per digit, of one count per draw (phases A, D, F).
     std::array<std::array<std::int32_t, MaxDraws>, 10> work{};
@@ -82,10 +84,10 @@ struct Rebuild {
     }
 
     bool PhaseA();
-    bool PhaseB();
+    void PhaseB();
     void PhaseC();
     void PhaseD();
-    bool PhaseE();
+    void PhaseE();
     bool PhaseF();
     void PhaseG();
     bool PhaseH();
@@ -131,11 +133,10 @@ bool Rebuild::PhaseA() {
     return true;
 }
 
-// Hot, warm and cold picks; panels 2 and 3. False when "freq.dat" is missing.
-// Runs only after phase A, from the records A wrote.
-bool Rebuild::PhaseB() {
+// Hot, warm and cold picks; panels 2 and 3. Runs only after phase A, from
+// the records A wrote to "freq.dat".
+void Rebuild::PhaseB() {
     Digits10 hot{};
-    if (!rtl::FileExists("freq.dat")) return false;
     const std::size_t M = freq.size() - 1;
     for (std::size_t r = M >= 14 ? M - 14 : 0; r <= M; ++r)
         for (int d = 0; d < 10; ++d) hot[d] += freq[r][d];
@@ -158,7 +159,6 @@ bool Rebuild::PhaseB() {
     WritePickLines("cold.dat", order, {{9, 8, 7}, {9, 8, 6}, {8, 7, 6}, {9, 7, 6}, {9, 8, 5}});
     SetStatusPanel(3, "Coldest Number: " + std::to_string(order[9]));
     hotOrder = order;
-    return true;
 }
 
 // "oddeven.dat": two random digits of the database's parity and a hot digit.
@@ -218,9 +218,8 @@ void Rebuild::PhaseD() {
 }
 
 // "ordinal.dat": the four most frequent digits of each position, written
-// in one go.
-bool Rebuild::PhaseE() {
-    if (!rtl::FileExists("order.dat")) return false;
+// in one go. Runs only after phase D, from the counts D wrote to "order.dat".
+void Rebuild::PhaseE() {
     rtl::TextFile f;
     f.Assign("ordinal.dat");
     f.Rewrite();
@@ -230,13 +229,12 @@ bool Rebuild::PhaseE() {
         WriteDigitLines(f, order, 0, 3);
     }
     f.Close();
-    return true;
 }
 
 // "pair.dat": pair counts within draws. False when there is no database.
 bool Rebuild::PhaseF() {
     ClearWork();
-    if (!DatabaseExists()) return false;
+    if (!draws && !DatabaseExists()) return false;
     TDigitCountsFile PairFile;
     PairFile.Assign("pair.dat");
     PairFile.Rewrite();
@@ -290,7 +288,7 @@ void Rebuild::PhaseG() {
 bool Rebuild::PhaseH() {
     Digits10 repeats{};
     TDigitRatios totals{};
-    if (!DatabaseExists()) return false;
+    if (!draws && !DatabaseExists()) return false;
     const TDraws& all = Draws();
     TDigitRatiosFile RepeatFile;
     RepeatFile.Assign("repeat.dat");
@@ -319,7 +317,7 @@ bool Rebuild::PhaseH() {
 // "repeats.dat": the repeat picks, in whole percentages, from the ratios
 // phase H wrote, or without a database from an existing "repeat.dat".
 void Rebuild::PhaseI() {
-    if (!rtl::FileExists("repeat.dat")) return;
+    if (!repeatRatios && !rtl::FileExists("repeat.dat")) return;
     TDigitRatios RepeatRec;
     if (repeatRatios) {
         RepeatRec = *repeatRatios;
@@ -343,7 +341,8 @@ void RebuildStatistics() {
     // Large enough to keep off the stack.
     auto r = std::make_unique<Rebuild>();
     if (r->PhaseA()) {
-        if (r->PhaseB()) r->PhaseC();
+        r->PhaseB();
+        r->PhaseC();
         r->PhaseD();
         r->PhaseE();
     }
