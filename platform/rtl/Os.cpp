@@ -104,12 +104,16 @@ bool File::Flush() noexcept {
 }
 
 void File::Fill(std::size_t atLeast) {
-    cache_.resize(std::max(atLeast, kCacheSize));
-    cacheAt_ = pos_;
+    // The cache starts at a multiple of its size, so a file smaller than the
+    // cache comes in one read wherever it is first read (the last record
+    // before the first, say).
+    cacheAt_ = pos_ - pos_ % static_cast<std::int64_t>(kCacheSize);
+    cache_.resize(static_cast<std::size_t>(pos_ - cacheAt_) + std::max(atLeast, kCacheSize));
     std::size_t got = 0;
     while (got < cache_.size()) {
         ++g_diskReads;
-        ssize_t n = ::pread(fd_, cache_.data() + got, cache_.size() - got,
+        const std::size_t asked = cache_.size() - got;
+        ssize_t n = ::pread(fd_, cache_.data() + got, asked,
                             static_cast<off_t>(cacheAt_ + static_cast<std::int64_t>(got)));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
@@ -117,8 +121,9 @@ void File::Fill(std::size_t atLeast) {
             cacheEnds_ = false;
             RaiseLastInOut();
         }
-        if (n == 0) break;
         got += static_cast<std::size_t>(n);
+        // Only regular files open, and for them a short read is the end.
+        if (static_cast<std::size_t>(n) < asked) break;
     }
     cacheEnds_ = got < cache_.size();
     cache_.resize(got);

@@ -7,6 +7,7 @@
 #include "rtl/DateTime.h"
 #include "rtl/Errors.h"
 #include "rtl/Faults.h"
+#include "rtl/Os.h"
 #include "store/Draws.h"
 #include "store/Rebuild.h"
 #include "support/TestSupport.h"
@@ -284,6 +285,18 @@ TEST_F(RebuildTest, OversizedDatabaseIsRefusedAndNothingWritten) {
     EXPECT_NE(error.find("731"), std::string::npos) << error;
     for (const char* f : StatisticsFiles) EXPECT_EQ(test::ReadFile(f), std::string("old ") + f);
     EXPECT_TRUE(main.panels.empty());
+}
+
+// The database is read from the disk in one read, and nothing the rebuild
+// writes is read back: each phase works from what the earlier ones read or
+// wrote.
+TEST_F(RebuildTest, AFullRebuildReadsTheDiskOnce) {
+    for (int n : {1, 90, MaxDraws}) {
+        test::WriteDatabase("draws.d3d", test::SampleDraws(n));
+        const long before = rtl::os::DiskReads();
+        Rebuild();
+        EXPECT_EQ(rtl::os::DiskReads() - before, 1) << n << " draws";
+    }
 }
 
 TEST_F(RebuildTest, StoredDateOutsideTheCalendarIsAClearError) {
