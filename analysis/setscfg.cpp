@@ -80,6 +80,7 @@ TForm20::TForm20(QWidget* owner) : vcl::TForm(owner) {
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this);
     BitBtn2->setGeometry(8, 336, 121, 25);
     for (QPushButton* b : {Button1, BitBtn2}) b->setAutoDefault(false);
+    SetCancelButton(BitBtn2);
     setTabOrder(previous, Button1);
     setTabOrder(Button1, BitBtn2);
     SpinEdit1->setFocus();

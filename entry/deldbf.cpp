@@ -84,6 +84,7 @@ TForm5::TForm5(QWidget* owner) : vcl::TForm(owner) {
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this);
     BitBtn2->setGeometry(320, 88, 89, 33);
     BitBtn2->setAutoDefault(false);
+    SetCancelButton(BitBtn2);
 
     setTabOrder(Edit1, FileListBox1);
     setTabOrder(FileListBox1, BitBtn1);

@@ -1,9 +1,9 @@
 #include "vcl/Form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QShowEvent>
 
 #include "vcl/Guard.h"
 
@@ -20,9 +20,11 @@ void TForm::CenterOnScreen() {
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
-void TForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || activated_) return;
+void TForm::setVisible(bool visible) {
+    // The show event comes before the window is mapped; activation waits
+    // until the toolkit has put the window on screen.
+    QDialog::setVisible(visible);
+    if (!visible || activated_ || !isVisible()) return;
     activated_ = true;
     Guard([this] { FormActivate(); });
 }
@@ -35,6 +37,16 @@ void TForm::hideEvent(QHideEvent* event) {
 void TForm::keyPressEvent(QKeyEvent* event) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus == this) Guard([&] { FormKeyDown(event); });
+    if (event->key() == Qt::Key_Escape) {
+        // The dialog's own Escape would close any window; only a cancel
+        // button answers it, and only without modifier keys.
+        if (cancelButton_ && event->modifiers() == Qt::NoModifier && cancelButton_->isVisible() &&
+            cancelButton_->isEnabled())
+            cancelButton_->click();
+        else
+            event->ignore();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -1,7 +1,10 @@
 // The base of the program's dialog windows: the events the class library
 // gives a form, each run inside the guard.
 //
-// - FormActivate runs once per showing, when the window is first shown.
+// - FormActivate runs once per showing, once the window is on screen, so an
+//   error box it raises stands over the window.
+// - Escape does nothing unless the form has a cancel button, which it
+//   presses; no window closes on a key of its own.
 // - FormKeyDown receives the keys that reach the window itself: only while
 //   no control of its own has the focus, since no window previews its
 //   controls' keys.
@@ -14,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QKeyEvent;
 
 namespace vcl {
@@ -22,6 +26,8 @@ class TForm : public QDialog {
     Q_OBJECT
 public:
     explicit TForm(QWidget* owner = nullptr);
+
+    void setVisible(bool visible) override;
 
 protected:
     virtual void FormActivate() {}
@@ -32,14 +38,16 @@ protected:
     void AnswerKeys(QWidget* control, std::function<void(QKeyEvent*)> handler);
     // Places the window at the centre of its screen.
     void CenterOnScreen();
+    // The button Escape presses (a button of the cancel kind).
+    void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
 
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool activated_ = false;
+    QAbstractButton* cancelButton_ = nullptr;
     std::vector<std::pair<QWidget*, std::function<void(QKeyEvent*)>>> keyHandlers_;
 };
 

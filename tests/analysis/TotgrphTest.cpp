@@ -222,7 +222,6 @@ TEST_F(TotgrphTest, EveryWayOfClosingStoresN) {
     const Way ways[] = {
         {"close button", [](TForm17& w) { QTest::mouseClick(w.BitBtn1, Qt::LeftButton); }},
         {"close box", [](TForm17& w) { w.close(); }},
-        {"Escape", [](TForm17& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
