@@ -36,6 +36,9 @@ public:
         auto* layout = new QVBoxLayout(this);
         auto* buttons = new QHBoxLayout;
         contentsButton_ = new QPushButton("&Contents", this);
+        // Enter belongs to the contents list: it opens the selected topic,
+        // so no button may take it as the dialog's default.
+        contentsButton_->setAutoDefault(false);
         buttons->addWidget(contentsButton_);
         buttons->addStretch();
         layout->addLayout(buttons);
@@ -67,6 +70,7 @@ public:
             text_->setHtml(TopicHtml(*t));
         }
         Present();
+        text_->setFocus(Qt::OtherFocusReason);
     }
 
     void ShowContents() {
@@ -85,18 +89,44 @@ public:
         }
         text_->hide();
         contents_->show();
+        // The first topic is selected, so the arrow keys and Enter work at once.
+        for (int row = 0; row < contents_->count(); ++row)
+            if (contents_->item(row)->flags() & Qt::ItemIsSelectable) {
+                contents_->setCurrentRow(row);
+                break;
+            }
         Present();
+        contents_->setFocus(Qt::OtherFocusReason);
     }
 
 private:
-    // The title as a heading; the text's paragraphs are separated by blank lines.
+    // The title as a heading; the text's paragraphs are separated by blank
+    // lines. Lines that begin with "- " or "1. " start the items of a list;
+    // the lines below an item, up to the next one, continue it.
     static QString TopicHtml(const HelpTopic& t) {
+        static const QRegularExpression bullet("^- "), numbered("^\\d+\\. ");
         QString html = "<h3>" + QString::fromLatin1(t.title.c_str()).toHtmlEscaped() + "</h3>";
         const QStringList paragraphs =
             QString::fromLatin1(t.text.c_str()).split(QRegularExpression("\\n\\s*\\n"));
         for (const QString& para : paragraphs) {
-            const QString flat = para.simplified();
-            if (!flat.isEmpty()) html += "<p>" + flat.toHtmlEscaped() + "</p>";
+            QString lead;
+            QStringList items;
+            const char* list = nullptr;
+            for (const QString& line : para.split('\n')) {
+                if (line.contains(bullet) || line.contains(numbered)) {
+                    if (!list) list = line.contains(bullet) ? "ul" : "ol";
+                    items << QString(line).remove(line.contains(bullet) ? bullet : numbered);
+                } else if (!items.isEmpty()) {
+                    items.back() += " " + line;
+                } else {
+                    lead += " " + line;
+                }
+            }
+            if (!lead.simplified().isEmpty()) html += "<p>" + lead.simplified().toHtmlEscaped() + "</p>";
+            if (!list) continue;
+            html += QString("<") + list + ">";
+            for (const QString& item : items) html += "<li>" + item.simplified().toHtmlEscaped() + "</li>";
+            html += QString("</") + list + ">";
         }
         return html;
     }

@@ -6,7 +6,10 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextList>
 #include <memory>
 #include <set>
 
@@ -17,10 +20,8 @@
 
 namespace {
 
-std::string AssetPath(const std::string& name) {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind("/tests/")) + "/assets/" + name;
-}
+// The build names the folder: a compiler cache may make __FILE__ relative.
+std::string AssetPath(const std::string& name) { return std::string(DULO3_ASSETS_DIR) + "/" + name; }
 
 // Every keyword a window of the program opens on F1.
 const char* const kKeywords[] = {"description", "update", "addto", "correct", "delete", "dis",
@@ -156,7 +157,7 @@ TEST_F(HelpViewerTest, ShowsATopicThenTheContentsFromTheCurrentDirectory) {
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isVisibleTo(viewer));
     EXPECT_TRUE(text->toPlainText().startsWith("Odd / Even")) << text->toPlainText().toStdString();
-    EXPECT_TRUE(text->toPlainText().contains("odd (1, 3, 5, 7, 9)"));
+    EXPECT_TRUE(text->toPlainText().contains("the odd ones (1, 3, 5, 7, 9)"));
 
     vcl::HelpContents();
     auto* list = viewer->findChild<QListWidget*>();
@@ -173,6 +174,48 @@ TEST_F(HelpViewerTest, ShowsATopicThenTheContentsFromTheCurrentDirectory) {
     EXPECT_TRUE(text->toPlainText().startsWith("Dulo 3 and its main window"));
     EXPECT_EQ(FindViewer(), viewer);  // one viewer for the whole run
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(HelpViewerTest, EnterOnASelectedTopicOfTheContentsOpensIt) {
+    CopyHelpFiles();
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(enter);
+        vcl::HelpContents();
+        QDialog* viewer = FindViewer();
+        ASSERT_NE(viewer, nullptr);
+        viewer->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+        auto* list = viewer->findChild<QListWidget*>();
+        auto* text = viewer->findChild<QTextBrowser*>();
+        // The contents open with the keyboard in the list, on its first topic.
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toString(), "description");
+        // Down to the topic under "Keeping the database", then Enter.
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentItem()->data(Qt::UserRole).toString(), "update");
+        QTest::keyClick(list, enter);
+        EXPECT_FALSE(list->isVisibleTo(viewer));
+        EXPECT_TRUE(text->isVisibleTo(viewer));
+        EXPECT_TRUE(text->toPlainText().startsWith("Update Database Sub-Menu")) << text->toPlainText().toStdString();
+    }
+}
+
+TEST_F(HelpViewerTest, TopicLinesBeginningWithADashOrANumberAreListItems) {
+    test::WriteFile("Dulo3.hlp",
+                    "#k Title\nLead text:\n- first item\n  goes on\n- second\n\n1. step one\n2. step two\n");
+    test::WriteFile("dulo3.cnt", "1 Heading\n2 Title=k\n");
+    vcl::HelpJump("k");
+    auto* text = FindViewer()->findChild<QTextBrowser*>();
+    const QTextDocument* doc = text->document();
+    QStringList items;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.textList()) items << QString::number(b.textList()->format().style()) + ":" + b.text();
+    const QString bullet = QString::number(QTextListFormat::ListDisc);
+    const QString number = QString::number(QTextListFormat::ListDecimal);
+    EXPECT_EQ(items, QStringList({bullet + ":first item goes on", bullet + ":second", number + ":step one",
+                                  number + ":step two"}));
+    EXPECT_TRUE(text->toPlainText().contains("Lead text:"));
 }
 
 TEST_F(HelpViewerTest, AnUnknownKeywordSaysSoInTheViewer) {

@@ -16,10 +16,8 @@
 
 namespace {
 
-std::string AssetPath(const std::string& name) {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind("/tests/")) + "/assets/" + name;
-}
+// The build names the folder: a compiler cache may make __FILE__ relative.
+std::string AssetPath(const std::string& name) { return std::string(DULO3_ASSETS_DIR) + "/" + name; }
 
 QByteArray ReadAsset(const std::string& name) {
     QFile f(QString::fromStdString(AssetPath(name)));
