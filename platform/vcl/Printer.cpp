@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 
 namespace vcl {
 namespace {
@@ -33,13 +36,28 @@ QString PrinterName(const QPrinter& p) {
     return p.printerName();
 }
 
+// The margins of a printed page, as a user expects them from any program.
+constexpr double kMarginMillimeters = 20.0;
+
+// The printer's own margins where it cannot print as near to the edge.
+void KeepWithinPrintableArea(QPrinter& p) {
+    const QPageLayout layout = p.pageLayout();
+    const QMarginsF m = layout.margins(), min = layout.minimumMargins();
+    const QMarginsF kept(std::max(m.left(), min.left()), std::max(m.top(), min.top()),
+                         std::max(m.right(), min.right()), std::max(m.bottom(), min.bottom()));
+    if (kept != m) p.setPageMargins(kept, layout.units());
+}
+
 bool PrintsToFile(const QPrinter& p) {
     return p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty();
 }
 
 }  // namespace
 
-TPrinter::TPrinter() : device_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+TPrinter::TPrinter() : device_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    const double m = kMarginMillimeters;
+    device_->setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
+}
 
 TPrinter::~TPrinter() { Abort(); }
 
@@ -52,6 +70,7 @@ void TPrinter::RequirePrinting() const {
 void TPrinter::BeginDoc() {
     if (Printing()) throw EPrinter("Printing in progress");
     device_->setDocName(Latin1(Title));
+    KeepWithinPrintableArea(*device_);
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(device_.get())) {
         const QString name = PrinterName(*device_);

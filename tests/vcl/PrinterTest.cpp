@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <cstdio>
@@ -69,6 +70,31 @@ std::vector<WordBox> PdfWords(const std::string& pdf) {
         out.push_back({m.captured(3).toStdString(), top, m.captured(2).toDouble() - top});
     }
     return out;
+}
+
+// The size of each page and the box of each word on it, in points, from
+// pdftotext's word boxes.
+struct PdfBox {
+    double left, top, right, bottom;
+};
+struct PdfPage {
+    double width, height;
+    std::vector<PdfBox> words;
+};
+std::vector<PdfPage> PdfLayout(const std::string& pdf) {
+    const QString html = QString::fromUtf8(Shell("pdftotext -bbox '" + pdf + "' -").c_str());
+    std::vector<PdfPage> pages;
+    QRegularExpression re("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
+                          "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">");
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty())
+            pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
+        else if (!pages.empty())
+            pages.back().words.push_back({m.captured(3).toDouble(), m.captured(4).toDouble(),
+                                          m.captured(5).toDouble(), m.captured(6).toDouble()});
+    }
+    return pages;
 }
 
 Lines Texts(const std::vector<vcl::TPrintedLine>& lines) {
@@ -168,6 +194,61 @@ TEST_F(PrinterTest, ALineThatNoLongerFitsStartsTheNextPage) {
         Lines expected;
         for (int i = page * perPage; i < std::min(total, (page + 1) * perPage); ++i) expected.push_back(lines[i].Text);
         EXPECT_EQ(paper[page], expected) << "page " << page + 1;
+    }
+}
+
+TEST_F(PrinterTest, EveryPageIsPrintedWithinOrdinaryMarginsOrThePrintersOwnWhenWider) {
+    constexpr double kPointsPerMm = 72.0 / 25.4;
+    struct Case {
+        const char* printer;
+        double minimumMm;  // where the printer's printable area begins
+        double marginMm;   // where the printout must begin
+    };
+    const Case cases[] = {
+        {"a printer that prints to the edge", 0, 20},
+        {"a printer whose printable area begins 30 mm in", 30, 30},
+    };
+    auto& p = printer();
+    // The program's printer keeps its own layout for the tests after this.
+    struct KeepLayout {
+        QPrinter& device;
+        const QPageLayout layout = device.pageLayout();
+        ~KeepLayout() { device.setPageLayout(layout); }
+    } kept{p.Device()};
+    const QPageLayout& ordinary = kept.layout;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printer);
+        const double min = c.minimumMm;
+        QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, ordinary.margins(),
+                           ordinary.units(), QMarginsF(min, min, min, min));
+        p.Device().setPageLayout(layout);
+        p.Font = vcl::TPrinterFont{"Arial", 12, 0, Qt::black};
+        p.BeginDoc();
+        for (int i = 1; i <= 120; ++i) p.WriteLn("Line " + std::to_string(i));
+        p.EndDoc();
+        if (!HavePoppler()) GTEST_SKIP() << "poppler-utils missing: the paper is not read back";
+
+        const auto pages = PdfLayout(pdf);
+        ASSERT_GE(pages.size(), 2u) << "the lines fill more than a page";
+        const double margin = c.marginMm * kPointsPerMm;
+        for (std::size_t n = 0; n < pages.size(); ++n) {
+            const PdfPage& page = pages[n];
+            SCOPED_TRACE("page " + std::to_string(n + 1));
+            ASSERT_FALSE(page.words.empty());
+            // The first line starts at the margin's corner: its left edge on
+            // the margin, its top within a line below it.
+            EXPECT_NEAR(page.words.front().left, margin, 1.0);
+            EXPECT_GE(page.words.front().top, margin - 1.0);
+            EXPECT_LT(page.words.front().top, margin + 12.0);
+            for (const PdfBox& w : page.words) {
+                EXPECT_GE(w.left, margin - 1.0);
+                EXPECT_GE(w.top, margin - 1.0);
+                EXPECT_LE(w.right, page.width - margin);
+                EXPECT_LE(w.bottom, page.height - margin + 1.0);
+            }
+            // A full page goes on to the margin at the foot, less a line.
+            if (n + 1 < pages.size()) EXPECT_GT(page.words.back().bottom, page.height - margin - 2 * 14.0);
+        }
     }
 }
 
