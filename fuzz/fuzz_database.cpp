@@ -26,6 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteBytes(DataFileName, fuzz::Bytes(data, size));
     for (const char* f : StatisticsFiles) fuzz::RemoveFile(f);
 
+    // The one reader of the draw file, then everything built on it.
+    fuzz::Run([] { ReadDraws(); });
+    fuzz::Run([] { ReadDraw(0); });
+    fuzz::Run([] { ReadLastDraw(); });
+    fuzz::Run([] { CountDraws(); });
     fuzz::Run([] { RebuildStatistics(); });
     fuzz::Run([] { DigitTotals(); });
     fuzz::Run([] { CountOddEven(); });
