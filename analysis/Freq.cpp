@@ -17,7 +17,6 @@ TForm8* Form8 = nullptr;
 namespace {
 
 constexpr const char* kFreqFile = "freq.dat";
-constexpr const char* kChartFile = "frequent.txt";
 
 QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
@@ -74,7 +73,7 @@ std::optional<std::vector<std::string>> BuildSkipTraceChart() {
     if (!DatabaseExists()) return std::nullopt;
     const auto lines = SkipTraceLines(ReadChartRecords());
     rtl::TextFile FrequentFile;
-    FrequentFile.Assign(kChartFile);
+    FrequentFile.Assign(FrequentFileName);
     FrequentFile.Rewrite();
     for (const auto& line : lines) FrequentFile.WriteLn(line);
     FrequentFile.Close();

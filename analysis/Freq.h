@@ -18,6 +18,9 @@ class QPushButton;
 
 // ---- without widgets ----
 
+// The file the chart is written to, in the current directory.
+inline constexpr const char* FrequentFileName = "frequent.txt";
+
 // The most records the chart lays out: the last ones of the file.
 inline constexpr std::int64_t ChartRecords = 90;
 

@@ -4,6 +4,7 @@
 
 #include "rtl/FixedFormat.h"
 #include "rtl/Files.h"
+#include "store/Rebuild.h"
 #include "vcl/Forms.h"
 
 TForm15* Form15 = nullptr;
@@ -18,13 +19,7 @@ constexpr std::array<const char*, 10> RowCaptions = {" 0: ", " 1: ", " 2:",  " 3
 
 std::optional<TDigitRatios> RepeatRatios() {
     if (!DatabaseExists() || !rtl::FileExists("repeat.dat")) return std::nullopt;
-    TDigitRatiosFile RepeatFile;
-    TDigitRatios RepeatRec{};
-    RepeatFile.Assign("repeat.dat");
-    RepeatFile.Reset();
-    RepeatFile.Read(RepeatRec);
-    RepeatFile.Close();
-    return RepeatRec;
+    return ReadRepeatRatios();
 }
 
 std::array<std::string, 10> RepeatPercentTexts(const TDigitRatios& ratios) {

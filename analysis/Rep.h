@@ -8,7 +8,8 @@
 
 // The record of "repeat.dat": for each digit, the share of its appearances
 // followed by the same digit in the next draw. Empty when there is no
-// database or no "repeat.dat".
+// database or no "repeat.dat"; a ratio that is no share is an input/output
+// error.
 std::optional<TDigitRatios> RepeatRatios();
 
 // Each digit's share as a percentage, six characters with two decimals

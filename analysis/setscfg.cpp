@@ -28,7 +28,7 @@ QString CheckBoxName(int k) { return QStringLiteral("CheckBox%1").arg(k); }
 
 }  // namespace
 
-std::string SetsConfigFile() { return win::MapPath(std::string(win::InstallFolder) + "\\setscfg.ini"); }
+std::string SetsConfigFile() { return win::MapPath(std::string(win::InstallFolder) + "\\" + SetsConfigName); }
 
 TForm20::TForm20(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Sets Configuration");

@@ -20,6 +20,7 @@ namespace vcl {
 class TSpinEdit;
 }  // namespace vcl
 
+inline constexpr const char* SetsConfigName = "setscfg.ini";
 // The one sets configuration file of the dialog, the graph and the
 // installer: "setscfg.ini" in the installation folder, its name matched
 // without regard to letter case.

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <strings.h>
 
 #include "analysis/about.h"
 #include "analysis/computer.h"
@@ -21,6 +22,7 @@
 #include "analysis/Rep.h"
 #include "analysis/Search.h"
 #include "analysis/Sets.h"
+#include "analysis/setscfg.h"
 #include "analysis/sums.h"
 #include "analysis/Totals.h"
 #include "analysis/Totgrph.h"
@@ -29,12 +31,16 @@
 #include "entry/deldbf.h"
 #include "rtl/DateTime.h"
 #include "rtl/Files.h"
+#include "rtl/SysUtils.h"
+#include "store/AddDraw.h"
 #include "store/Draws.h"
 #include "store/Rebuild.h"
+#include "store/Winners.h"
 #include "vcl/Gradient.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 #include "vcl/Jpeg.h"
+#include "vcl/Text.h"
 #include "win/Drive.h"
 #include "win/Host.h"
 
@@ -43,8 +49,6 @@
 static void InitAssets() { Q_INIT_RESOURCE(assets); }
 
 namespace {
-
-QString Latin1(const std::string& s) { return QString::fromLatin1(s.c_str()); }
 
 // The labels panels 0 to 3 show without a database; the start texts are the
 // same without the trailing blank.
@@ -74,10 +78,31 @@ constexpr LogoRow kLogoPlaces[] = {
 };
 constexpr TLogoPlace kDesignedLogoPlace = {205, 344};
 
-// A name whose cut to 25 characters would make another file current.
-std::string LongNameMessage(const std::string& name) {
-    return "The file name \"" + name + "\" is longer than " + std::to_string(MaxFileNameLength) +
-           " characters.\r\nPlease choose a shorter name.";
+// Files the program itself writes or deletes beside the database, or in
+// the folders it moves to: a database of such a name would be overwritten,
+// emptied or deleted by the program's own work.
+bool IsProgramFileName(const std::string& name) {
+    for (const char* f : StatisticsFiles)
+        if (name == f) return true;
+    for (const char* f : {TempFileName, WinnersLogName, FrequentFileName})
+        if (name == f) return true;
+    // The settings files are matched without regard to case, as the host
+    // layer finds them.
+    for (const char* f : {bars::IniFileName, SetsConfigName})
+        if (::strcasecmp(name.c_str(), f) == 0) return true;
+    return false;
+}
+
+// Why Open refuses a chosen name, or empty when it takes it.
+std::string RefusedNameMessage(const std::string& name) {
+    // A name whose cut to 25 characters would make another file current.
+    if (rtl::CharacterCount(name) > MaxFileNameLength)
+        return "The file name \"" + name + "\" is longer than " + std::to_string(MaxFileNameLength) +
+               " characters.\r\nPlease choose a shorter name.";
+    if (IsProgramFileName(name))
+        return "The file name \"" + name +
+               "\" is the name of one of the program's own files.\r\nPlease choose another name.";
+    return {};
 }
 
 }  // namespace
@@ -215,10 +240,10 @@ void TForm1::CreateMenu() {
           {"&About Dulo 3", &TForm1::AboutDulo31, &TForm1::AboutDulo31Click}}},
     };
     for (const Menu& m : menus) {
-        QMenu* menu = MainMenu1->addMenu(Latin1(m.caption));
+        QMenu* menu = MainMenu1->addMenu(vcl::QText(m.caption));
         this->*m.menu = menu;
         for (const Item& i : m.items) {
-            QAction* action = menu->addAction(Latin1(i.caption));
+            QAction* action = menu->addAction(vcl::QText(i.caption));
             this->*i.item = action;
             auto handler = i.handler;
             vcl::Connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
@@ -238,7 +263,7 @@ void TForm1::CreateStatusBar() {
     for (int i = 0; i < 5; ++i) {
         std::string start = kPanelLabels[i];
         start.pop_back();
-        auto* panel = new QLabel(Latin1(start), StatusBar1);
+        auto* panel = new QLabel(vcl::QText(start), StatusBar1);
         panel->setObjectName(QString("Panel%1").arg(i));
         // The designed width, widened rather than cut when this desktop's
         // font needs more room for the text.
@@ -255,10 +280,10 @@ void TForm1::CreateStatusBar() {
 std::array<QMenu*, 5> TForm1::DatabaseMenus() const { return {Edit1, Analysis1, Reports1, DataBase1, Computer1}; }
 
 void TForm1::SetStatusPanel(int index, const std::string& text) {
-    if (index >= 0 && index < int(Panels.size())) Panels[index]->setText(Latin1(text));
+    if (index >= 0 && index < int(Panels.size())) Panels[index]->setText(vcl::QText(text));
 }
 
-void TForm1::SetCaptionText(const std::string& caption) { setWindowTitle(Latin1(caption)); }
+void TForm1::SetCaptionText(const std::string& caption) { setWindowTitle(vcl::QText(caption)); }
 
 void TForm1::SetDatabaseMenusEnabled(bool enabled) {
     for (QMenu* m : DatabaseMenus()) m->menuAction()->setEnabled(enabled);
@@ -292,8 +317,8 @@ void TForm1::Open1Click() {
     if (!OpenDialog1.Execute(this)) return;
     const std::string& path = OpenDialog1.FileName;
     const std::string name = rtl::ExtractFileName(path);
-    if (name.size() > MaxFileNameLength) {
-        win::ShowMessage(LongNameMessage(name));
+    if (const std::string refused = RefusedNameMessage(name); !refused.empty()) {
+        win::ShowMessage(refused);
         return;
     }
     // Qt's dialog leaves the current directory alone; the statistics files

@@ -20,6 +20,7 @@
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
+#include "vcl/Text.h"
 #include "win/Drive.h"
 #include "win/Host.h"
 
@@ -113,7 +114,7 @@ TForm5::TForm5(QWidget* owner) : vcl::TForm(owner) {
 
 void TForm5::SetFileListDirectory(const std::string& folder) {
     FileListBox1->clear();
-    for (const auto& name : DatabaseFilesIn(folder)) FileListBox1->addItem(QString::fromLatin1(name.c_str()));
+    for (const auto& name : DatabaseFilesIn(folder)) FileListBox1->addItem(vcl::QText(name));
 }
 
 void TForm5::FormShow() {
@@ -123,7 +124,7 @@ void TForm5::FormShow() {
 }
 
 void TForm5::BitBtn1Click() {
-    const std::string name = Edit1->text().toLatin1().toStdString();
+    const std::string name = vcl::TextBytes(Edit1->text());
     win::MessageRequest box;
     box.caption = "Warning";
     box.text = "You have chosen to delete this database file:  " + name + "\r\n" + "Do you wish to proceed?";

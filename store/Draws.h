@@ -45,7 +45,7 @@ extern std::int32_t TotalDraws;
 extern std::array<std::int32_t, MaxDraws> Digits1, Digits2, Digits3;
 extern std::array<rtl::TDateTime, MaxDraws> DrawDates;
 
-// Longest name DataFileName keeps.
+// Longest name DataFileName keeps, in characters.
 inline constexpr std::size_t MaxFileNameLength = 25;
 
 // Whether a file named DataFileName exists in the current directory.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "rtl/Errors.h"
 #include "rtl/Files.h"
 #include "rtl/SysUtils.h"
 #include "store/Draws.h"
@@ -32,6 +33,20 @@ std::string PickLine(std::int32_t a, std::int32_t b, std::int32_t c) {
 std::int32_t RepeatPercent(float ratio) {
     const float product = ratio * 100.0f;
     return static_cast<std::int32_t>(std::nearbyint(product));
+}
+
+TDigitRatios ReadRepeatRatios() {
+    TDigitRatiosFile RepeatFile;
+    TDigitRatios RepeatRec{};
+    RepeatFile.Assign("repeat.dat");
+    RepeatFile.Reset();
+    RepeatFile.Read(RepeatRec);
+    RepeatFile.Close();
+    for (int d = 0; d < 10; ++d)
+        // Written this way round, a NaN fails the test too.
+        if (!(RepeatRec[d] >= 0.0f && RepeatRec[d] <= 1.0f))
+            throw rtl::EInOutError(0, "The file repeat.dat holds an invalid ratio for digit " + std::to_string(d));
+    return RepeatRec;
 }
 
 namespace {
@@ -318,16 +333,7 @@ bool Rebuild::PhaseH() {
 // phase H wrote, or without a database from an existing "repeat.dat".
 void Rebuild::PhaseI() {
     if (!repeatRatios && !rtl::FileExists("repeat.dat")) return;
-    TDigitRatios RepeatRec;
-    if (repeatRatios) {
-        RepeatRec = *repeatRatios;
-    } else {
-        TDigitRatiosFile RepeatFile;
-        RepeatFile.Assign("repeat.dat");
-        RepeatFile.Reset();
-        RepeatFile.Read(RepeatRec);
-        RepeatFile.Close();
-    }
+    const TDigitRatios RepeatRec = repeatRatios ? *repeatRatios : ReadRepeatRatios();
     Digits10 RepeatPercents;
     for (int d = 0; d < 10; ++d) RepeatPercents[d] = RepeatPercent(RepeatRec[d]);
     Digits10 DigitOrder = kIdentity;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/Draws.h"
+
 void RebuildStatistics();
 
 // Sorts V into descending order, carrying D along: a selection of the first
@@ -16,9 +18,15 @@ void RankSort(std::array<std::int32_t, 10>& V, std::array<std::int32_t, 10>& D);
 // "a  b  c": the line of one pick.
 std::string PickLine(std::int32_t a, std::int32_t b, std::int32_t c);
 
-// A repeat ratio as a whole percentage: the ratio times 100 kept as a
-// 4-byte float, then the nearest whole number, halfway going to the even one.
+// A repeat ratio (a share, 0 to 1) as a whole percentage: the ratio times
+// 100 kept as a 4-byte float, then the nearest whole number, halfway going
+// to the even one.
 std::int32_t RepeatPercent(float ratio);
+
+// The one record of "repeat.dat". A ratio that is no share (not a number,
+// infinite, below 0 or above 1: only a file written by something else holds
+// one) raises an input/output error naming the file and the digit.
+TDigitRatios ReadRepeatRatios();
 
 // The warm digits last read back from "warm.dat"; they last from one
 // rebuild to the next and are all 0 before the first.

@@ -15,6 +15,21 @@ std::mt19937& Generator() {
 
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }
 
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+        else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+        std::size_t k = 1;
+        while (k < length && i + k < text.size() && (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80) ++k;
+        i += k == length ? length : 1;
+    }
+    return count;
+}
+
 bool TryStrToInt(const std::string& text, std::int32_t& value) {
     // Leading blanks, an optional sign, decimal digits or $hex / 0x hex.
     std::size_t i = 0;

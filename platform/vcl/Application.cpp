@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "vcl/Text.h"
 #include "win/Drive.h"
 #include "win/Host.h"
 
@@ -18,8 +19,8 @@ int QtMessageBox(const win::MessageRequest& r) {
     if (!owner) owner = QApplication::activeModalWidget();
     if (!owner) owner = g_main;
     QMessageBox box(owner);
-    box.setWindowTitle(QString::fromLatin1(r.caption.c_str()));
-    box.setText(QString::fromLatin1(r.text.c_str()).replace("\r\n", "\n"));
+    box.setWindowTitle(QText(r.caption));
+    box.setText(QText(r.text).replace("\r\n", "\n"));
     switch (r.icon) {
         case win::MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
         case win::MsgIcon::Information: box.setIcon(QMessageBox::Information); break;

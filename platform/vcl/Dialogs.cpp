@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "rtl/Files.h"
+#include "vcl/Text.h"
 #include "win/Host.h"
 
 namespace vcl {
@@ -19,7 +20,7 @@ QString FromLocal8(const std::string& s) { return QFile::decodeName(s.c_str()); 
 int Ask(QWidget* owner, const QString& caption, const std::string& text, win::MsgIcon icon,
         win::MsgButtons buttons) {
     win::MessageRequest r;
-    r.caption = caption.toLatin1().toStdString();
+    r.caption = TextBytes(caption);
     r.text = text;
     r.icon = icon;
     r.buttons = buttons;

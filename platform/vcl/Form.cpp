@@ -52,8 +52,8 @@ void TForm::keyPressEvent(QKeyEvent* event) {
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        for (auto& [control, handler] : keyHandlers_)
-            if (watched == control) Guard([&] { handler(static_cast<QKeyEvent*>(event)); });
+        for (auto& entry : keyHandlers_)
+            if (watched == entry.first) Guard([&] { entry.second(static_cast<QKeyEvent*>(event)); });
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -24,15 +24,20 @@ bool Guard(F&& handler) noexcept {
     }
 }
 
+// Calls handler with args inside the guard.
+template <typename F, typename... Args>
+void GuardedCall(const F& handler, Args&&... args) noexcept {
+    Guard([&] { handler(std::forward<Args>(args)...); });
+}
+
 // Connects a signal to a handler that runs inside the guard. The handler
 // takes the signal's arguments or none.
 template <typename Sender, typename Signal, typename F>
 QMetaObject::Connection Connect(Sender* sender, Signal signal, const QObject* context, F handler) {
+    // No lambda in the branch not taken: Clang would compile it anyway.
     return QObject::connect(sender, signal, context, [handler](auto&&... args) {
-        Guard([&] {
-            if constexpr (std::is_invocable_v<const F&, decltype(args)...>) handler(args...);
-            else handler();
-        });
+        if constexpr (std::is_invocable_v<const F&, decltype(args)...>) GuardedCall(handler, args...);
+        else GuardedCall(handler);
     });
 }
 

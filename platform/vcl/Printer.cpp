@@ -11,17 +11,17 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "vcl/Text.h"
+
 namespace vcl {
 namespace {
 
 PrintDialogBackend g_dialogBackend;
 TPrinter* g_printer = nullptr;
 
-QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
-
 // The toolkit's font for a printer font, sized for the printer's resolution.
 QFont DeviceFont(const TPrinterFont& f, QPaintDevice* device) {
-    QFont font(Latin1(f.Name));
+    QFont font(QText(f.Name));
     font.setPointSize(f.Size > 0 ? f.Size : 1);
     font.setBold(f.Style & fsBold);
     font.setItalic(f.Style & fsItalic);
@@ -69,13 +69,13 @@ void TPrinter::RequirePrinting() const {
 
 void TPrinter::BeginDoc() {
     if (Printing()) throw EPrinter("Printing in progress");
-    device_->setDocName(Latin1(Title));
+    device_->setDocName(QText(Title));
     KeepWithinPrintableArea(*device_);
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(device_.get())) {
         const QString name = PrinterName(*device_);
         if (name.isEmpty()) throw EPrinter("There is no printer to print on");
-        throw EPrinter("Cannot print on " + name.toLatin1().toStdString());
+        throw EPrinter("Cannot print on " + TextBytes(name));
     }
     painter_ = std::move(painter);
     lines_.clear();
@@ -122,7 +122,7 @@ void TPrinter::WriteLn(const std::string& line) {
     if (!line.empty()) {
         painter_->setFont(font);
         painter_->setPen(Font.Color);
-        painter_->drawText(0, y_ + metrics.ascent(), Latin1(line));
+        painter_->drawText(0, y_ + metrics.ascent(), QText(line));
     }
     lines_.push_back({line, Font, page_});
     y_ += height;

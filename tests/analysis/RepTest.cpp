@@ -1,5 +1,6 @@
 // The % repeats window: "repeat.dat" as percentages.
 #include <QPushButton>
+#include <limits>
 
 #include "analysis/DigitReportFixture.h"
 #include "analysis/Rep.h"
@@ -83,6 +84,22 @@ TEST_F(RepTest, AnEmptyRatiosFileIsAReadError) {
     w.show();
     EXPECT_EQ(Shown(), Texts{"Read beyond end of file."});
     EXPECT_EQ(ValueTexts(w), Texts(10, ""));
+}
+
+TEST_F(RepTest, ARatioThatIsNoShareIsAnErrorNamingTheFile) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    test::WriteDatabase(DataFileName, {{2003, 3, 7, 1, 2, 3}});
+    for (float bad : {nan, -nan, inf, -inf, -0.25f, 1.5f, 3e38f}) {
+        TDigitRatios r{};
+        r[3] = bad;
+        WriteRatios(r);
+        messages.shown.clear();
+        TForm15 w;
+        w.show();
+        EXPECT_EQ(Shown(), Texts{"The file repeat.dat holds an invalid ratio for digit 3."}) << bad;
+        EXPECT_EQ(ValueTexts(w), Texts(10, "")) << bad;
+    }
 }
 
 TEST_F(RepTest, HelpAndLauncher) {

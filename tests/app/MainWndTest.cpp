@@ -266,21 +266,38 @@ TEST_F(MainWndTest, CancelChangesNothing) {
     EXPECT_EQ(Panel(0), "Total Draws: 1");
 }
 
-TEST_F(MainWndTest, ANameLongerThan25CharactersIsRefused) {
+TEST_F(MainWndTest, OpenRefusesNamesThatWouldLoseData) {
     std::filesystem::create_directories("data");
     const std::string longName = "abcdefghijklmnopqrstuvwxyz.d3d";  // 30 characters
     // A file of the cut name exists: taking it would make another file current.
     test::WriteDatabase("data/" + longName.substr(0, 25), {{2003, 3, 7, 3, 3, 7}});
-    test::WriteDatabase("data/" + longName, {{2003, 3, 7, 1, 1, 1}});
+    const std::string tooLong = "The file name \"%\" is longer than 25 characters.\r\nPlease choose a shorter name.";
+    const std::string ownFile =
+        "The file name \"%\" is the name of one of the program's own files.\r\nPlease choose another name.";
+    // Names in another script count their characters, not their bytes.
+    const std::string cyrillic14 = "\u0442\u0438\u0440\u0430\u0436\u0438\u0438\u0433\u043e\u0434\u0430.d3d";
+    std::string cyrillic26;
+    for (int i = 0; i < 22; ++i) cyrillic26 += "\u0436";
+    cyrillic26 += ".d3d";
     struct Case {
         std::string name;
-        bool taken;
+        std::string refusal;  // the message's pattern, empty when taken
     };
-    const Case cases[] = {
-        {std::string(21, 'n') + ".d3d", true},   // 25 characters
-        {std::string(22, 'n') + ".d3d", false},  // 26
-        {longName, false},
+    std::vector<Case> cases = {
+        {std::string(21, 'n') + ".d3d", ""},  // 25 characters
+        {std::string(22, 'n') + ".d3d", tooLong},
+        {longName, tooLong},
+        {cyrillic14, ""},
+        {cyrillic26, tooLong},
+        {"temp.dat", ownFile},
+        {"dulo3 winners.txt", ownFile},
+        {"frequent.txt", ownFile},
+        {"SetsCfg.ini", ownFile},
+        {"DULO3.INI", ownFile},
+        // Names differing in case are other files here.
+        {"Freq.dat", ""},
     };
+    for (const char* f : StatisticsFiles) cases.push_back({f, ownFile});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(::chdir(dir.c_str()), 0);
@@ -288,10 +305,17 @@ TEST_F(MainWndTest, ANameLongerThan25CharactersIsRefused) {
         DataFileName = "before.d3d";
         messages.shown.clear();
         win::SetScreenCursor(win::TCursor::crDefault);
-        Open(dir + "/data/" + c.name);
-        if (c.taken) {
+        // The chosen file exists and holds draws.
+        const std::string path = dir + "/data/" + c.name;
+        test::WriteDatabase(path, {{2003, 3, 7, 1, 1, 1}, {2003, 3, 8, 2, 2, 2}});
+        const std::string stored = test::ReadFile(path);
+        Open(path);
+        if (c.refusal.empty()) {
             ExpectOpenState(c.name);
             EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(Panel(0), "Total Draws: 2");
+            std::filesystem::remove(path);
+            for (const char* f : StatisticsFiles) std::filesystem::remove(dir + "/data/" + f);
             continue;
         }
         ExpectNoDatabaseState();
@@ -299,12 +323,17 @@ TEST_F(MainWndTest, ANameLongerThan25CharactersIsRefused) {
         EXPECT_EQ(rtl::GetCurrentDir(), dir);
         EXPECT_EQ(win::ScreenCursor(), win::TCursor::crDefault);
         EXPECT_EQ(Panel(0), "Total Draws: ");
+        EXPECT_EQ(test::ReadFile(path), stored);
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].caption, "Dulo 3");
-        EXPECT_EQ(messages.shown[0].text, "The file name \"" + c.name +
-                                              "\" is longer than 25 characters.\r\nPlease choose a shorter name.");
+        std::string text = c.refusal;
+        text.replace(text.find('%'), 1, c.name);
+        EXPECT_EQ(messages.shown[0].text, text);
+        for (const char* f : StatisticsFiles) {
+            if (c.name != f) EXPECT_FALSE(test::Exists(dir + "/data/" + f)) << f;
+        }
+        std::filesystem::remove(path);
     }
-    for (const auto& f : kStatisticsFiles) EXPECT_FALSE(test::Exists(dir + "/data/" + f)) << f;
 }
 
 TEST_F(MainWndTest, CloseDatabaseReturnsToNoDatabase) {

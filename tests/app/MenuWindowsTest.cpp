@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 
+#include "analysis/Search.h"
 #include "app/MainWnd.h"
 #include "entry/Add.h"
 #include "entry/Win.h"
@@ -81,6 +83,46 @@ TEST_F(MenuWindowsTest, UpdateAndDisplayListTheOpenDatabaseNewestFirst) {
         ASSERT_EQ(w, Form7);
         EXPECT_EQ(Form7->ListBox1->item(1)->text().toStdString(), "3/7/2003 :        4   1   7");
     });
+}
+
+// Each opening builds its window anew; closing it must destroy it and all
+// it built, or every opening would leave the program larger.
+TEST_F(MenuWindowsTest, EveryWindowIsDestroyedWhenItCloses) {
+    test::WriteDatabase("mine.d3d", test::SampleDraws(120));
+    Open(dir + "/mine.d3d");
+    const std::pair<const char*, QAction*> actions[] = {
+        {"Update Database Sub-Menu", form->Add1},   {"Totals Bar Graph", form->GraphTotals1},
+        {"Odd / Even ", form->OddEvenRatio1},       {"% Repeats", form->PercentageRepeats1},
+        {"Hot/Cold Numbers", form->HotColdNumbers1}, {"Sums Graph", form->Sums1},
+        {"Graph Sets", form->SetsGraph1},            {"Totals Report", form->Totals1},
+        {"Pairs Report", form->Pairs1},              {"Skip/Trace Chart", form->Frequency1},
+        {"Ordinal Report", form->Ordinal1},          {"Winning Lotto Entries", form->Display1},
+        {"Search Database", form->Search1},          {"Computer Choices", form->Picks1},
+        {"About", form->AboutDulo31},
+    };
+    const auto openAndClose = [&](QAction* action, const char* caption) {
+        QPointer<QWidget> window;
+        WhileOpen(action, [&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle().toStdString(), caption);
+            window = w;
+            if (Form2) {
+                Form2->SetItemIndex(9);
+                Form2->Button1->click();
+                EXPECT_GT(Form2->ListBox1->count(), 0);
+            }
+        });
+        EXPECT_TRUE(window.isNull()) << caption << " outlived its closing";
+    };
+    for (const auto& [caption, action] : actions) {
+        SCOPED_TRACE(caption);
+        openAndClose(action, caption);  // the toolkit's one-time caches fill here
+        const auto widgets = QApplication::allWidgets().size();
+        const auto children = form->findChildren<QObject*>().size();
+        for (int i = 0; i < 3; ++i) openAndClose(action, caption);
+        // The toolkit may drop a helper of its own meanwhile; nothing may stay.
+        EXPECT_LE(QApplication::allWidgets().size(), widgets);
+        EXPECT_LE(form->findChildren<QObject*>().size(), children);
+    }
 }
 
 TEST_F(MenuWindowsTest, DeletingTheCurrentDatabaseResetsTheMainWindow) {

@@ -127,6 +127,23 @@ TEST_F(DeleteWindowTest, CancelLeavesTheCurrentDirectoryAtTheInstallationFolder)
     EXPECT_TRUE(DatabaseExists());
 }
 
+TEST_F(DeleteWindowTest, ANameInAnotherScriptIsListedAndDeletedAsTyped) {
+    const std::string name = "\xCE\xBA\xCE\xBB\xCE\xAE\xCF\x81\xCF\x89\xCF\x83\xCE\xB7.d3d";  // Greek
+    test::WriteDatabase(install + "/" + name, {{2003, 3, 7, 1, 2, 3}});
+    {
+        TForm5 w;
+        w.show();
+        ASSERT_EQ(w.FileListBox1->count(), 1);
+        EXPECT_EQ(w.FileListBox1->item(0)->text().toStdString(), name);
+    }
+    DataFileName = name;
+    Delete(name, win::mrYes);
+    EXPECT_FALSE(test::Exists(install + "/" + name));
+    ExpectMainReset();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("file:  " + name + "\r\n"), std::string::npos);
+}
+
 TEST_F(DeleteWindowTest, ListsTheInstallationFolderSortedAndPicksANameIntoTheField) {
     for (const char* n : {"zeta.d3d", "Beta.D3D", "alpha.d3d"}) test::WriteDatabase(install + "/" + n, {});
     test::WriteFile(install + "/notes.txt", "x");

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "rtl/DateTime.h"
 #include "rtl/Errors.h"
@@ -99,6 +100,19 @@ TEST(RepeatPercentTest, RoundsTheFloatProductHalfToEven) {
     } cases[] = {{1.0f / 8, 12}, {3.0f / 8, 38}, {5.0f / 8, 62}, {1.0f / 40, 2},
                  {1.0f / 3, 33}, {2.0f / 3, 67}, {0.0f, 0},      {1.0f, 100}};
     for (const auto& c : cases) EXPECT_EQ(RepeatPercent(c.ratio), c.percent) << c.ratio;
+}
+
+// Without a database the rebuild still ranks a "repeat.dat" left in the
+// folder; one that holds no share stops it before any pick is written.
+TEST_F(RebuildTest, AForeignRepeatFileWithoutAShareIsRefused) {
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 2e9f}) {
+        TDigitRatios r{};
+        r[7] = bad;
+        test::WriteFile("repeat.dat", Ratios(r));
+        test::WriteFile("repeats.dat", "old");
+        EXPECT_EQ(RebuildError(), "The file repeat.dat holds an invalid ratio for digit 7") << bad;
+        EXPECT_EQ(test::ReadFile("repeats.dat"), "old");
+    }
 }
 
 TEST_F(RebuildTest, OneDrawThreeThreeSeven) {

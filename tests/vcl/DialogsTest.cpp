@@ -3,13 +3,18 @@
 // dialog in the window tests.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <cstdlib>
 #include <filesystem>
 
 #include "support/TestSupport.h"
+#include "vcl/Application.h"
 #include "vcl/Dialogs.h"
+#include "win/Host.h"
 
 namespace {
 
@@ -151,4 +156,29 @@ TEST_F(OpenDialogTest, ABackendAnswersExecute) {
     vcl::SetOpenDialogBackend([](vcl::TOpenDialog&) { return false; });
     EXPECT_FALSE(d.Execute(nullptr));
     vcl::SetOpenDialogBackend(previous);
+}
+
+// The boxes the program shows carry its bytes as UTF-8, so a file name in
+// another script reads as the user typed it.
+TEST_F(OpenDialogTest, MessageBoxesShowNamesAsTyped) {
+    const std::string name = "\xCE\xBA\xCE\xBB\xCE\xAE\xCF\x81\xCF\x89\xCF\x83\xCE\xB7.d3d";  // Greek
+    const win::MessageBackend recorder = win::SetMessageBackend(nullptr);
+    const win::CursorBackend cursor = win::SetCursorBackend(nullptr);
+    vcl::InstallQtBackends();
+    QString caption, text;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            caption = box->windowTitle();
+            text = box->text();
+            box->done(0);
+        }
+    });
+    win::MessageRequest r;
+    r.caption = name;
+    r.text = "The file name \"" + name + "\"\r\nis shown.";
+    win::ShowMessageBox(r);
+    win::SetMessageBackend(recorder);
+    win::SetCursorBackend(cursor);
+    EXPECT_EQ(caption, QString::fromUtf8(u8"\u03BA\u03BB\u03AE\u03C1\u03C9\u03C3\u03B7.d3d"));
+    EXPECT_EQ(text, QString::fromUtf8(u8"The file name \"\u03BA\u03BB\u03AE\u03C1\u03C9\u03C3\u03B7.d3d\"\nis shown."));
 }

@@ -1,0 +1,32 @@
+// "dulo3.ini": the notify option, the two graphs' day counts, and a write
+// that must keep what it read.
+#include "FuzzSupport.h"
+
+#include <sys/stat.h>
+
+#include "analysis/sums.h"
+#include "analysis/Totgrph.h"
+#include "entry/Addrec.h"
+#include "win/IniFiles.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EnterScratchFolder();
+    const std::string windows = fuzz::Root() + "/windows";
+    ::mkdir(windows.c_str(), 0777);
+    fuzz::WriteBytes(windows + "/dulo3.ini", fuzz::Bytes(data, size));
+
+    fuzz::Run([] { ReadQCheck(); });
+    fuzz::Run([] {
+        std::int32_t days = 0;
+        bars::LoadDays(days, "Sum Analysis Days", 100);
+        bars::LoadDays(days, "Cumulative Days", 0);
+    });
+    fuzz::Run([] {
+        const win::TIniFile ini("dulo3.ini");
+        ini.ReadString("Config", "QCheck", "");
+        ini.ReadInteger("config", "cumulative days", 7);
+    });
+    fuzz::Run([] { WriteQCheck(true); });
+    fuzz::Run([] { ReadQCheck(); });
+    return 0;
+}
