@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(g++ cmake make qt6-base-dev qt6-charts-dev libjpeg-dev libsimpleini-dev
       libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool openbox x11-utils
-      fonts-dejavu-core poppler-utils)
+      fonts-dejavu-core fonts-liberation fonts-liberation2 poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -9,10 +9,11 @@
 //   windows that answer F1 from named controls).
 #pragma once
 #include <QDialog>
-#include <QFont>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "vcl/Fonts.h"
 
 class QKeyEvent;
 
@@ -42,8 +43,5 @@ private:
     bool activated_ = false;
     std::vector<std::pair<QWidget*, std::function<void(QKeyEvent*)>>> keyHandlers_;
 };
-
-// A font of the given family and pixel height.
-QFont PixelFont(const char* family, int pixels);
 
 }  // namespace vcl
