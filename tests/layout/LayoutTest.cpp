@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,9 @@ struct WindowCase {
     std::function<void(QWidget*)> use;  // what is done before the look, if anything
     Names under = {};                    // decorations other controls lie on
 };
+
+// A case is known by its window's name in the test's output.
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 // Opens Form with its unit's instance set, as its launcher does.
 template <typename Form, typename Instance = Form>
