@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPalette>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include "store/Draws.h"
 #include "vcl/Accessible.h"
 #include "vcl/Forms.h"
+#include "vcl/GroupBox.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 #include "vcl/SpinEdit.h"
@@ -73,9 +75,7 @@ TForm2::TForm2(QWidget* owner) : vcl::TForm(owner) {
     auto makeDigit = [this](int left) {
         auto* e = vcl::NewSpinEdit(this, QRect(left, 56, 33, 26), 0, 9, 1);
         e->SetValue(0);
-        QFont system = e->font();
-        system.setPixelSize(13);
-        e->setFont(system);
+        e->setFont(vcl::PixelFont("System", 13));
         return e;
     };
     SpinEdit1 = makeDigit(342);
@@ -84,10 +84,11 @@ TForm2::TForm2(QWidget* owner) : vcl::TForm(owner) {
     setTabOrder(SpinEdit1, SpinEdit2);
     setTabOrder(SpinEdit2, SpinEdit3);
 
-    RadioGroup1 = new QGroupBox(" Choose Type of  Search ", this);
+    RadioGroup1 = vcl::NewGroupBox(" Choose Type of  Search ", arial, this);
+    QPalette blackText = RadioGroup1->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) blackText.setColor(role, Qt::black);
+    RadioGroup1->setPalette(blackText);
     RadioGroup1->setGeometry(8, 16, 288, 161);
-    RadioGroup1->setFont(arial);
-    RadioGroup1->setStyleSheet(black);
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
     auto* grid = new QGridLayout(RadioGroup1);

@@ -22,6 +22,7 @@ TAboutBox::TAboutBox(QWidget* owner) : vcl::TForm(owner) {
     Panel1->setLineWidth(2);
     Panel1->setGeometry(8, 8, 281, 161);
     auto* inner = new QFrame(Panel1);
+    inner->setObjectName("Panel1Bevel");
     inner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     inner->setLineWidth(2);
     inner->setGeometry(2, 2, 277, 157);

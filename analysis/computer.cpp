@@ -154,7 +154,7 @@ TForm11::TForm11(QWidget* owner) : vcl::TForm(owner) {
         memo->setStyleSheet("QPlainTextEdit { color: black; }");
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        memo->document()->setDocumentMargin(2);
+        memo->document()->setDocumentMargin(0);
         QTextOption centred = memo->document()->defaultTextOption();
         centred.setAlignment(Qt::AlignHCenter);
         memo->document()->setDefaultTextOption(centred);

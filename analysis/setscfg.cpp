@@ -13,6 +13,7 @@
 #include "rtl/Files.h"
 #include "rtl/SysUtils.h"
 #include "vcl/Accessible.h"
+#include "vcl/GroupBox.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 #include "vcl/SpinEdit.h"
@@ -61,7 +62,7 @@ TForm20::TForm20(QWidget* owner) : vcl::TForm(owner) {
     QGroupBox** groups[5] = {&GroupBox1, &GroupBox2, &GroupBox3, &GroupBox4, &GroupBox5};
     QWidget* previous = SpinEdit1;
     for (int s = 1; s <= 5; ++s) {
-        QGroupBox* g = new QGroupBox(QStringLiteral("Set %1").arg(s), this);
+        QGroupBox* g = vcl::NewGroupBox(QStringLiteral("Set %1").arg(s), font(), this);
         g->setObjectName(QStringLiteral("GroupBox%1").arg(s));
         g->setGeometry(kGroupLeft[s - 1], 56, 73, 265);
         g->setToolTip(QStringLiteral("Choose the numbers you wish to track for Set#%1").arg(s));

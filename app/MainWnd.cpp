@@ -36,6 +36,7 @@
 #include "store/Draws.h"
 #include "store/Rebuild.h"
 #include "store/Winners.h"
+#include "vcl/Fonts.h"
 #include "vcl/Gradient.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
@@ -148,8 +149,7 @@ TForm1::~TForm1() {
 
 void TForm1::CreateControls() {
     setWindowIcon(QIcon(":/dulo3.png"));
-    QFont arial("Arial");
-    arial.setPixelSize(13);
+    const QFont arial = vcl::PixelFont("Arial", 13);
 
     auto* client = new QWidget(this);
     client->setFont(arial);
@@ -164,8 +164,7 @@ void TForm1::CreateControls() {
     Panel2->setLineWidth(1);
     Panel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Panel2->setAutoFillBackground(true);
-    QFont navy("Arial");
-    navy.setPixelSize(16);
+    QFont navy = vcl::PixelFont("Arial", 16);
     navy.setItalic(true);
     Panel2->setFont(navy);
     QPalette pal = Panel2->palette();
@@ -257,9 +256,7 @@ void TForm1::CreateStatusBar() {
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFixedHeight(19);
-    QFont arial("Arial");
-    arial.setPixelSize(13);
-    StatusBar1->setFont(arial);
+    StatusBar1->setFont(vcl::PixelFont("Arial", 13));
     for (int i = 0; i < 5; ++i) {
         std::string start = kPanelLabels[i];
         start.pop_back();

@@ -7,6 +7,7 @@
 #include "rtl/DateTime.h"
 #include "store/MainPort.h"
 #include "vcl/Application.h"
+#include "vcl/Fonts.h"
 #include "win/Host.h"
 
 namespace {
@@ -17,6 +18,7 @@ int ProgramMain(int argc, char** argv) {
     win::ApplicationTitle() = "Dulo 3";
     vcl::ApplicationHelpFile() = "Dulo3.hlp";
     vcl::InstallQtBackends();
+    vcl::InstallFaces();
     if (!vcl::SettleDrive()) return 1;
 
     TForm1 form;

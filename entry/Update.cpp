@@ -80,9 +80,7 @@ int SelectedRow(const QListWidget* list) {
 TForm14::TForm14(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Correct It!");
     setFixedSize(394, 326);
-    QFont windowFont = font();
-    windowFont.setPixelSize(13);
-    setFont(windowFont);
+    setFont(vcl::PixelFont("System", 13));
     CenterOnScreen();
 
     Label3 = new QLabel("First, select an entry in the database:", this);

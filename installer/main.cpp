@@ -11,6 +11,7 @@
 
 #include "rtl/Errors.h"
 #include "vcl/Classes.h"
+#include "vcl/Fonts.h"
 #include "vcl/Guard.h"
 #include "win/Drive.h"
 #include "win/Host.h"
@@ -27,12 +28,6 @@ TForm1* Form1 = nullptr;
 namespace {
 
 bool IsEnterKey(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
-
-QFont Arial(int pixels) {
-    QFont f("Arial");
-    f.setPixelSize(pixels);
-    return f;
-}
 
 // The program's picture in 24-bit colour: its transparent parts take the
 // window's colour.
@@ -142,9 +137,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle("Dulo 3 Setup");
     resize(814, 561);
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-    QFont font("MS Sans Serif");
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(vcl::PixelFont("MS Sans Serif", 11));
     const QPixmap picture = Picture(palette().color(QPalette::Window));
     setWindowIcon(QIcon(picture));
 
@@ -163,7 +156,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         l->move(left, top);
         return l;
     };
-    const QFont large = Arial(64);
+    const QFont large = vcl::PixelFont("Arial", 64);
     Label1 = label("Dulo 3", 301, 24, &large);
     Label2 = label("Installation", 249, 112, &large);
     Label3 = label("Please close all other running programs before continuing with this installation", 222, 192,
@@ -176,7 +169,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
-    Memo1->setFont(Arial(13));
+    Memo1->setFont(vcl::PixelFont("Arial", 13));
     QPalette memoColours = Memo1->palette();
     memoColours.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(memoColours);

@@ -4,6 +4,7 @@
 
 #include "installer/main.h"
 #include "vcl/Application.h"
+#include "vcl/Fonts.h"
 #include "win/Host.h"
 
 namespace {
@@ -12,6 +13,7 @@ int ProgramMain(int argc, char** argv) {
     QApplication app(argc, argv);
     win::ApplicationTitle() = "Dulo 3 Install";
     vcl::InstallQtBackends();
+    vcl::InstallFaces();
     if (!vcl::SettleDrive()) return 1;
 
     setup::TForm1 form;  // reads the read-me; a failure shows its box first

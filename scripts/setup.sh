@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(g++ cmake make qt6-base-dev qt6-charts-dev libjpeg-dev libsimpleini-dev
       libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool openbox x11-utils
-      fonts-dejavu-core poppler-utils clang-14 libclang-rt-14-dev)
+      fonts-dejavu-core fonts-liberation fonts-liberation2 poppler-utils clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -58,10 +58,4 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QFont PixelFont(const char* family, int pixels) {
-    QFont f(family);
-    f.setPixelSize(pixels);
-    return f;
-}
-
 }  // namespace vcl

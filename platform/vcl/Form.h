@@ -12,10 +12,11 @@
 //   windows that answer F1 from named controls).
 #pragma once
 #include <QDialog>
-#include <QFont>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "vcl/Fonts.h"
 
 class QAbstractButton;
 class QKeyEvent;
@@ -50,8 +51,5 @@ private:
     QAbstractButton* cancelButton_ = nullptr;
     std::vector<std::pair<QWidget*, std::function<void(QKeyEvent*)>>> keyHandlers_;
 };
-
-// A font of the given family and pixel height.
-QFont PixelFont(const char* family, int pixels);
 
 }  // namespace vcl

@@ -4,13 +4,36 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <QToolButton>
 
 #include "rtl/SysUtils.h"
+#include "vcl/SharedStyle.h"
 
 namespace vcl {
 
+namespace {
+
+// The field's text runs up to its spin buttons, as in the class library, so
+// a field as narrow as 41 pixels shows its three digits whole.
+class TSpinEditStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect r = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_SpinBox || part != SC_SpinBoxEditField) return r;
+        const QRect up = QProxyStyle::subControlRect(control, option, SC_SpinBoxUp, widget);
+        r.setLeft(r.left() - 1);
+        r.setRight(up.left() - 1);
+        return r;
+    }
+};
+
+}  // namespace
+
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+    setStyle(SharedStyle<TSpinEditStyle>());
     lineEdit()->setText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] { emit Changed(); });
 }
