@@ -214,7 +214,7 @@ TEST(ChartfxTest, ValueLabelsStandWhereTheyCanBeRead) {
                 EXPECT_GE(text.top(), qc->plotArea().top() - text.height());
             }
             EXPECT_LE(text.width(), slot);
-            if (i > 0) EXPECT_FALSE(text.intersects(items[i - 1]->mapRectToItem(qc, items[i - 1]->boundingRect())));
+            if (i > 0) { EXPECT_FALSE(text.intersects(items[i - 1]->mapRectToItem(qc, items[i - 1]->boundingRect()))); }
         }
     }
 }

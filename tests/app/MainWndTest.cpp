@@ -330,7 +330,7 @@ TEST_F(MainWndTest, OpenRefusesNamesThatWouldLoseData) {
         text.replace(text.find('%'), 1, c.name);
         EXPECT_EQ(messages.shown[0].text, text);
         for (const char* f : StatisticsFiles) {
-            if (c.name != f) EXPECT_FALSE(test::Exists(dir + "/data/" + f)) << f;
+            if (c.name != f) { EXPECT_FALSE(test::Exists(dir + "/data/" + f)) << f; }
         }
         std::filesystem::remove(path);
     }

@@ -247,7 +247,7 @@ TEST_F(PrinterTest, EveryPageIsPrintedWithinOrdinaryMarginsOrThePrintersOwnWhenW
                 EXPECT_LE(w.bottom, page.height - margin + 1.0);
             }
             // A full page goes on to the margin at the foot, less a line.
-            if (n + 1 < pages.size()) EXPECT_GT(page.words.back().bottom, page.height - margin - 2 * 14.0);
+            if (n + 1 < pages.size()) { EXPECT_GT(page.words.back().bottom, page.height - margin - 2 * 14.0); }
         }
     }
 }
