@@ -165,7 +165,7 @@ void Open(File& f, const std::string& name, Mode mode) {
         ::close(fd);
         RaiseInOut(ErrnoToInOutCode(err));
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // O_NONBLOCK stays set: it does nothing to a regular file.
     f.fd_ = fd;
     f.name_ = name;
     f.pos_ = mode == Mode::Append ? static_cast<std::int64_t>(st.st_size) : 0;
