@@ -19,6 +19,7 @@
 #include "vcl/GroupBox.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
+#include "vcl/ListLines.h"
 #include "vcl/SpinEdit.h"
 #include "win/Host.h"
 
@@ -184,11 +185,7 @@ void TForm2::Button1Click() {
     }
     if (!DatabaseExists()) return;
     const TSearchDigits values = {SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value()};
-    for (const std::string& line : SearchDatabase(kind, values)) {
-        auto* item = new QListWidgetItem(QString::fromLatin1(line.c_str()));
-        item->setSizeHint(QSize(0, 16));
-        ListBox1->addItem(item);
-    }
+    vcl::FillDrawList(ListBox1, SearchDatabase(kind, values));
     Label3->show();
     Label3->setText(QString::number(ListBox1->count()));
 }

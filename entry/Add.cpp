@@ -12,6 +12,7 @@
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
+#include "vcl/ListLines.h"
 
 TForm3* Form3 = nullptr;
 
@@ -22,14 +23,6 @@ std::vector<std::string> DrawListNewestFirst() {
     lines.reserve(draws.size());
     for (auto d = draws.rbegin(); d != draws.rend(); ++d) lines.push_back(DrawListLine(*d));
     return lines;
-}
-
-void FillDrawList(QListWidget* list, const std::vector<std::string>& lines) {
-    for (const auto& line : lines) {
-        auto* item = new QListWidgetItem(QString::fromLatin1(line.c_str()));
-        item->setSizeHint(QSize(0, 16));
-        list->addItem(item);
-    }
 }
 
 TForm3::TForm3(QWidget* owner) : vcl::TForm(owner) {
@@ -65,19 +58,21 @@ TForm3::TForm3(QWidget* owner) : vcl::TForm(owner) {
     vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
 }
 
-void TForm3::FormActivate(QObject*) {
+void TForm3::FormActivate() {
     // Without a database the list keeps what it shows.
     if (!DatabaseExists()) return;
     // Cleared before the read, so a failing read leaves it empty.
     ListBox1->clear();
-    FillDrawList(ListBox1, DrawListNewestFirst());
+    vcl::FillDrawList(ListBox1, DrawListNewestFirst());
 }
 
-void TForm3::FormActivate() { FormActivate(this); }
+void TForm3::Button1Click() {
+    ShowAddWinningEntries(this, [this](TForm13& entry) { FollowDrawChanges(entry); });
+}
 
-void TForm3::Button1Click() { ShowAddWinningEntries(this); }
-
-void TForm3::Button2Click() { ShowCorrectionWindow(this); }
+void TForm3::Button2Click() {
+    ShowCorrectionWindow(this, [this](TForm14& correction) { FollowDrawChanges(correction); });
+}
 
 void TForm3::FormKeyDown(QKeyEvent* event) { vcl::HelpOnKey(event, "update"); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vcl/Form.h"
+#include "vcl/Guard.h"
 
 class QKeyEvent;
 class QListWidget;
@@ -14,9 +15,6 @@ class QPushButton;
 // Reads DataFileName (which must exist) and keeps the digits in
 // Digits1..Digits3.
 std::vector<std::string> DrawListNewestFirst();
-
-// Fills a list box with lines (16-pixel rows).
-void FillDrawList(QListWidget* list, const std::vector<std::string>& lines);
 
 class TForm3 : public vcl::TForm {
     Q_OBJECT
@@ -28,11 +26,16 @@ public:
     QPushButton* Button2;
     QPushButton* BitBtn1;
 
-    // Builds the list. Also the refresh the entry and correction windows
-    // call through Form3 after they wrote the database; sender is not used.
-    void FormActivate(QObject* sender);
-    // The showing's activation, with the window as sender.
+    // Builds the list: when the window is shown, and after each draw that
+    // a window it follows writes.
     void FormActivate() override;
+    // Rebuilds the list after every draw window stores or corrects: the
+    // entry and correction windows, which this window opens.
+    template <typename Window>
+    void FollowDrawChanges(Window& window) {
+        QObject::connect(&window, &Window::DrawsChanged, this,
+                         [this](vcl::TRelay& relay) { relay.Run([this] { FormActivate(); }); });
+    }
     void Button1Click();
     void Button2Click();
     void FormKeyDown(QKeyEvent* event) override;

@@ -11,7 +11,6 @@
 #include <QTableView>
 
 #include "rtl/DateTime.h"
-#include "entry/Add.h"
 #include "store/AddDraw.h"
 #include "store/Draws.h"
 #include "vcl/Accessible.h"
@@ -298,11 +297,11 @@ void TForm13::Button1Click() {
             SpinEdit3->SetValue(0);
         },
         [this] { SpinEdit1->setFocus(); });
-    if (Form3) Form3->FormActivate(this);
+    vcl::EmitRelayed(this, &TForm13::DrawsChanged);
     AdvanceCalendarDay();
     Button1->setFocus();
 }
 
-void ShowAddWinningEntries(QWidget* owner) {
-    vcl::ShowModalForm(owner, Form13);
+void ShowAddWinningEntries(QWidget* owner, const std::function<void(TForm13&)>& prepare) {
+    vcl::ShowModalForm(owner, Form13, prepare);
 }

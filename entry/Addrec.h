@@ -2,9 +2,11 @@
 // calendar, its month stepping and the notify option.
 #pragma once
 #include <QLabel>
+#include <functional>
 #include <string>
 
 #include "vcl/Form.h"
+#include "vcl/Guard.h"
 
 class QCalendarWidget;
 class QCheckBox;
@@ -118,6 +120,11 @@ public:
     void SpinEdit3KeyDown(QKeyEvent* event);
     void Button1Click();
 
+signals:
+    // A draw was written to the database. Followers run inside relay: an
+    // error of theirs ends the handler that wrote it, as its own would.
+    void DrawsChanged(vcl::TRelay& relay);
+
 private:
     void ToggleCheckBox();
     // Moves the calendar and keeps the year label and month name with it.
@@ -127,5 +134,6 @@ private:
 // The open window, while it is shown.
 extern TForm13* Form13;
 
-// Opens the window modally with owner as its owner.
-void ShowAddWinningEntries(QWidget* owner);
+// Opens the window modally with owner as its owner; prepare, when given,
+// sees the window before it is shown.
+void ShowAddWinningEntries(QWidget* owner, const std::function<void(TForm13&)>& prepare = {});

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "entry/Add.h"
 #include "store/Rebuild.h"
 #include "vcl/Accessible.h"
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
+#include "vcl/ListLines.h"
 #include "vcl/SpinEdit.h"
 #include "win/Host.h"
 
@@ -167,7 +167,7 @@ void TForm14::SetDateFields(rtl::TDateTime date) {
 void TForm14::ShowDrawList() {
     // Cleared before the read, so a failing read leaves it empty.
     ListBox1->clear();
-    FillDrawList(ListBox1, DrawListInFileOrder());
+    vcl::FillDrawList(ListBox1, DrawListInFileOrder());
 }
 
 void TForm14::FormCreate() {
@@ -206,8 +206,8 @@ void TForm14::Button1Click() {
     RewriteDraw(SelectedIndex, rec);
     ShowDrawList();
     // The sub-menu's activation handler does not run again when this
-    // window closes, so its list is refreshed here.
-    if (Form3) Form3->FormActivate(Button1);
+    // window closes, so it follows this signal to refresh its list.
+    vcl::EmitRelayed(this, &TForm14::DrawsChanged);
     win::SetScreenCursor(win::TCursor::crHourGlass);
     SpinEdit1->SetValue(0);
     SpinEdit2->SetValue(0);
@@ -252,6 +252,6 @@ void TForm14::closeEvent(QCloseEvent* event) {
     vcl::TForm::closeEvent(event);
 }
 
-void ShowCorrectionWindow(QWidget* owner) {
-    vcl::ShowModalForm(owner, Form14);
+void ShowCorrectionWindow(QWidget* owner, const std::function<void(TForm14&)>& prepare) {
+    vcl::ShowModalForm(owner, Form14, prepare);
 }

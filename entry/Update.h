@@ -3,12 +3,14 @@
 // lists the database again and rebuilds the statistics.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "rtl/DateTime.h"
 #include "store/Draws.h"
 #include "vcl/Form.h"
+#include "vcl/Guard.h"
 
 class QFrame;
 class QKeyEvent;
@@ -70,6 +72,11 @@ public:
     void SpinEdit3KeyDown(QKeyEvent* event);
     void FormClose();
 
+signals:
+    // A draw was written to the database. Followers run inside relay: an
+    // error of theirs ends the handler that wrote it, as its own would.
+    void DrawsChanged(vcl::TRelay& relay);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,5 +96,6 @@ private:
 // The open window, while it is shown.
 extern TForm14* Form14;
 
-// Opens the window modally with owner as its owner.
-void ShowCorrectionWindow(QWidget* owner);
+// Opens the window modally with owner as its owner; prepare, when given,
+// sees the window before it is shown.
+void ShowCorrectionWindow(QWidget* owner, const std::function<void(TForm14&)>& prepare = {});

@@ -10,6 +10,7 @@
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
+#include "vcl/ListLines.h"
 
 TForm7* Form7 = nullptr;
 
@@ -39,7 +40,7 @@ TForm7::TForm7(QWidget* owner) : vcl::TForm(owner) {
 void TForm7::FormActivate() {
     if (!DatabaseExists()) return;
     ListBox1->clear();
-    FillDrawList(ListBox1, DrawListNewestFirst());
+    vcl::FillDrawList(ListBox1, DrawListNewestFirst());
 }
 
 void TForm7::FormKeyDown(QKeyEvent* event) {

@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "entry/Add.h"
 #include "rtl/Errors.h"
 #include "rtl/Files.h"
 #include "rtl/Os.h"

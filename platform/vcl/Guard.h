@@ -30,6 +30,40 @@ void GuardedCall(const F& handler, Args&&... args) noexcept {
     Guard([&] { handler(std::forward<Args>(args)...); });
 }
 
+// Carries an error back across a signal. A handler that emits a signal
+// passes a relay; each follower runs inside it, and once the signal has
+// returned the handler raises what a follower raised, so the error ends the
+// emitting handler as a direct call would have. Qt's signal code in between
+// never sees the exception.
+class TRelay {
+public:
+    // Runs follower, unless an earlier one failed, and keeps its error.
+    template <typename F>
+    void Run(F&& follower) noexcept {
+        if (error_) return;
+        try {
+            std::forward<F>(follower)();
+        } catch (...) {
+            error_ = std::current_exception();
+        }
+    }
+    // Raises the error a follower met, if any.
+    void Raise() const {
+        if (error_) std::rethrow_exception(error_);
+    }
+
+private:
+    std::exception_ptr error_;
+};
+
+// Emits sender's signal with a relay, then raises what a follower raised.
+template <typename Sender, typename Signal>
+void EmitRelayed(Sender* sender, Signal signal) {
+    TRelay relay;
+    (sender->*signal)(relay);
+    relay.Raise();
+}
+
 // Connects a signal to a handler that runs inside the guard. The handler
 // takes the signal's arguments or none.
 template <typename Sender, typename Signal, typename F>

@@ -74,7 +74,7 @@ TEST_F(DrawListTest, TheRefreshShowsANewDrawFirst) {
     TForm3 w;
     w.show();
     test::WriteDatabase(DataFileName, {{2003, 3, 7, 4, 1, 7}, {2003, 3, 8, 5, 5, 5}});
-    w.FormActivate(&w);
+    w.FormActivate();
     EXPECT_EQ(ListLines(w.ListBox1), (Lines{"3/8/2003 :        5   5   5", "3/7/2003 :        4   1   7"}));
 }
 
@@ -85,7 +85,7 @@ TEST_F(DrawListTest, AFailingReadShowsTheErrorAndLeavesTheListEmpty) {
     ASSERT_EQ(menu.ListBox1->count(), 3);
     // The third record read fails (open, size, then reads).
     rtl::faults::FailNth(5, 100);
-    vcl::Guard([&] { menu.FormActivate(&menu); });
+    vcl::Guard([&] { menu.FormActivate(); });
     EXPECT_EQ(menu.ListBox1->count(), 0);
     EXPECT_EQ(Shown(), Lines{"Read beyond end of file."});
 

@@ -19,12 +19,10 @@ protected:
     void SetUp() override {
         EntryTest::SetUp();
         sub = std::make_unique<TForm3>();
-        Form3 = sub.get();
     }
     void TearDown() override {
         Form13 = nullptr;
         form.reset();
-        Form3 = nullptr;
         sub.reset();
         EntryTest::TearDown();
     }
@@ -32,6 +30,7 @@ protected:
     void Open(bool notify) {
         win::TIniFile("dulo3.ini").WriteInteger("Config", "QCheck", notify ? 1 : 0);
         form = std::make_unique<TForm13>(sub.get());
+        sub->FollowDrawChanges(*form);
         Form13 = form.get();
         ShowActive(form.get());
     }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -197,17 +198,22 @@ TEST_F(EntryFormTest, HelpOnlyFromTheDigitFields) {
 }
 
 TEST_F(EntryFormTest, TheSubMenuOpensTheWindowAndClearsItsInstance) {
+    test::FakeMainWindow main;
     TForm3 menu;
-    Form3 = &menu;
     Form13 = nullptr;
     bool seen = false;
+    int listed = -1;
     QTimer::singleShot(0, [&] {
         seen = Form13 != nullptr && Form13->isVisible() && Form13->parentWidget() == &menu;
-        if (Form13) Form13->BitBtn1->click();
+        if (!Form13) return;
+        // The sub-menu opened it, so it lists each draw stored here.
+        Form13->Button1->click();
+        listed = menu.ListBox1->count();
+        Form13->BitBtn1->click();
     });
     menu.Button1->click();
-    Form3 = nullptr;
     EXPECT_TRUE(seen);
+    EXPECT_EQ(listed, 1);
     EXPECT_EQ(Form13, nullptr);
     Form13 = form.get();
 }

@@ -64,7 +64,6 @@ protected:
         previousCursor_ = win::SetCursorBackend([this](win::TCursor c) { cursors.push_back(c); });
     }
     void TearDown() override {
-        Form3 = nullptr;
         win::SetCursorBackend(previousCursor_);
         EntryTest::TearDown();
     }
@@ -410,8 +409,8 @@ TEST_F(CorrectionTest, ADateMovedPastTheLastDrawKeepsItsPlace) {
     test::WriteDatabase(DataFileName, {{2003, 1, 1, 1, 2, 3}, {2003, 1, 2, 4, 5, 6}, {2003, 1, 3, 7, 8, 9}});
     TForm3 menu;
     menu.show();
-    Form3 = &menu;
     auto w = Open();
+    menu.FollowDrawChanges(*w);
     ClickLine(*w, 0);
     w->SpinEdit4->SetValue(12);
     w->SpinEdit5->SetValue(31);
@@ -473,9 +472,9 @@ TEST_F(CorrectionTest, AWriteThatFailsIsReportedAndChangesNothing) {
     const std::string before = test::ReadFile(DataFileName);
     TForm3 menu;
     menu.show();
-    Form3 = &menu;
     const Lines menuBefore = ListLines(menu.ListBox1);
     auto w = Open();
+    menu.FollowDrawChanges(*w);
     ClickLine(*w, 1);
     const Lines listBefore = ListLines(w->ListBox1);
     w->SpinEdit1->SetValue(8);
@@ -544,15 +543,22 @@ TEST_F(CorrectionTest, TheLauncherShowsForm14WithItsOwnerAndClearsIt) {
     TForm3 menu;
     bool seen = false;
     int lines = -1;
+    int menuLines = -1;
     QTimer::singleShot(0, [&] {
         seen = Form14 != nullptr && Form14->isVisible() && Form14->parentWidget() == &menu;
         if (!Form14) return;
         lines = Form14->ListBox1->count();
+        // The sub-menu opened it, so it lists the database again after a
+        // correction.
+        Form14->ListBox1->setCurrentRow(0);
+        Form14->Button1->click();
+        menuLines = menu.ListBox1->count();
         Form14->BitBtn1->click();
     });
-    ShowCorrectionWindow(&menu);
+    menu.Button2->click();
     EXPECT_TRUE(seen);
     EXPECT_EQ(lines, 2);
+    EXPECT_EQ(menuLines, 2);
     EXPECT_EQ(Form14, nullptr);
     EXPECT_EQ(menu.findChildren<TForm14*>().size(), 0);
 }
