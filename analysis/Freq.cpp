@@ -8,6 +8,7 @@
 
 #include "rtl/Files.h"
 #include "rtl/SysUtils.h"
+#include "vcl/Accessible.h"
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
@@ -102,6 +103,7 @@ TForm8::TForm8(QWidget* owner) : vcl::TForm(owner) {
     Memo1->setGeometry(29, 40, 537, 193);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFocusPolicy(Qt::ClickFocus);
+    vcl::NameByLabels(Memo1, {Label1});
 
     // The row heads stand level with the chart's lines, inside its frame.
     Memo2 = MakeChartBox(this);
@@ -117,6 +119,7 @@ TForm8::TForm8(QWidget* owner) : vcl::TForm(owner) {
     QStringList heads;
     for (int d = 0; d < 10; ++d) heads << QString::number(d) + "]";
     Memo2->setPlainText(heads.join('\n'));
+    vcl::NameByLabels(Memo2, {}, "Digits");
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
     BitBtn1->setGeometry(472, 240, 89, 33);

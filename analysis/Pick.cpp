@@ -141,6 +141,8 @@ TForm18::TForm18(QWidget* owner) : vcl::TForm(owner) {
     Memo1->setGeometry(16, 56, 153, 89);
     Memo2 = MakeBox(this, kBlue);
     Memo2->setGeometry(184, 56, 153, 89);
+    vcl::NameByLabels(Memo1, {Label2});
+    vcl::NameByLabels(Memo2, {Label3});
 
     const QFont plain = ArialFont(13, false);
     Label1 = new QLabel(" # Days to Evaluate:", this);

@@ -13,6 +13,7 @@
 #include "rtl/DateTime.h"
 #include "rtl/Files.h"
 #include "store/Draws.h"
+#include "vcl/Accessible.h"
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
@@ -158,6 +159,7 @@ TForm11::TForm11(QWidget* owner) : vcl::TForm(owner) {
         QTextOption centred = memo->document()->defaultTextOption();
         centred.setAlignment(Qt::AlignHCenter);
         memo->document()->setDefaultTextOption(centred);
+        vcl::NameByLabels(memo, {label});
         this->*b.memo = memo;
     }
 

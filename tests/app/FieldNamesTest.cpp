@@ -1,10 +1,11 @@
-// Every number field and edit box of every window is named, for a screen
-// reader, by the label that explains it.
+// Every number field, edit box and text box of every window is named, for
+// a screen reader, by the label that explains it.
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <functional>
 #include <memory>
 
@@ -41,14 +42,15 @@ std::function<std::unique_ptr<QWidget>()> Make() {
     return [] { return std::make_unique<Form>(); };
 }
 
-// The fields a user types into, in the order they were made: spin edits and
-// edit boxes, but not the edit box inside a spin edit.
+// The fields a user types into or reads, in the order they were made: spin
+// edits, edit boxes (not the one inside a spin edit) and text boxes.
 std::vector<QWidget*> Fields(QWidget* window) {
     std::vector<QWidget*> out;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const bool spin = qobject_cast<QAbstractSpinBox*>(w) != nullptr;
         const bool edit = qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
-        if ((spin || edit) && w->isVisibleTo(window)) out.push_back(w);
+        const bool box = qobject_cast<QPlainTextEdit*>(w) != nullptr;
+        if ((spin || edit || box) && w->isVisibleTo(window)) out.push_back(w);
     }
     return out;
 }
@@ -73,9 +75,11 @@ TEST_F(FieldNamesTest, EveryFieldOfEveryWindowIsNamedByItsLabel) {
         {"Cumulative Totals Configuration", Make<TForm12>(), {"How Many Draws to Track:"}},
         {"Graph Sets", Make<TForm19>(), {}},
         {"Sets Configuration", Make<TForm20>(), {"Track Sets over past draws"}},
-        {"Computer Choices", Make<TForm11>(), {}},
-        {"Hot/Cold Numbers", Make<TForm18>(), {"# Days to Evaluate:"}},
-        {"Skip/Trace Chart", Make<TForm8>(), {}},
+        {"Computer Choices", Make<TForm11>(),
+         {"Hot Numbers", "Cold Numbers", "Warm Numbers", "Odd/Even Picks", "Ordinal Picks", "Pairs Picks",
+          "Pct. Repeats"}},
+        {"Hot/Cold Numbers", Make<TForm18>(), {"Hot", "Cold", "# Days to Evaluate:"}},
+        {"Skip/Trace Chart", Make<TForm8>(), {"Skip/Trace Chart for the last 90 days:", "Digits"}},
         {"Odd/Even Ratio", Make<TForm16>(), {}},
         {"Percentage Repeats", Make<TForm15>(), {}},
         {"Totals", Make<TForm6>(), {}},
