@@ -19,6 +19,7 @@
 #include "vcl/GroupBox.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
+#include "vcl/ListBox.h"
 #include "vcl/ListLines.h"
 #include "vcl/SpinEdit.h"
 #include "win/Host.h"
@@ -118,8 +119,7 @@ TForm2::TForm2(QWidget* owner) : vcl::TForm(owner) {
     Button1->setAutoDefault(false);
     AnswerKeys(Button1, [this](QKeyEvent* e) { Button1KeyDown(e); });
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(8, 184, 265, 228);
+    ListBox1 = vcl::NewListBox(this, QRect(8, 184, 265, 228), 16);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setSortingEnabled(false);
     ListBox1->setFocusPolicy(Qt::ClickFocus);

@@ -12,6 +12,7 @@
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
+#include "vcl/ListBox.h"
 #include "vcl/ListLines.h"
 
 TForm3* Form3 = nullptr;
@@ -30,8 +31,7 @@ TForm3::TForm3(QWidget* owner) : vcl::TForm(owner) {
     setFixedSize(346, 222);
     move(0, 156);
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(8, 8, 201, 196);
+    ListBox1 = vcl::NewListBox(this, QRect(8, 8, 201, 196), 16);
     ListBox1->setFont(vcl::PixelFont("Arial", 13));
     ListBox1->setStyleSheet("color: black;");
     ListBox1->setUniformItemSizes(true);

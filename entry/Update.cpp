@@ -13,6 +13,7 @@
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
+#include "vcl/ListBox.h"
 #include "vcl/ListLines.h"
 #include "vcl/SpinEdit.h"
 #include "win/Host.h"
@@ -89,8 +90,7 @@ TForm14::TForm14(QWidget* owner) : vcl::TForm(owner) {
     Label3->setStyleSheet("color: black;");
     Label3->adjustSize();
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(8, 32, 185, 289);
+    ListBox1 = vcl::NewListBox(this, QRect(8, 32, 185, 289), 16);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->viewport()->installEventFilter(this);

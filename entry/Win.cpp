@@ -10,6 +10,7 @@
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
+#include "vcl/ListBox.h"
 #include "vcl/ListLines.h"
 
 TForm7* Form7 = nullptr;
@@ -21,8 +22,7 @@ TForm7::TForm7(QWidget* owner) : vcl::TForm(owner) {
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
     BitBtn1->setGeometry(256, 224, 89, 33);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(8, 8, 241, 244);
+    ListBox1 = vcl::NewListBox(this, QRect(8, 8, 241, 244), 16);
     ListBox1->setFont(vcl::PixelFont("Arial", 13));
     ListBox1->setStyleSheet("color: black;");
     ListBox1->setUniformItemSizes(true);

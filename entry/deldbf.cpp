@@ -19,6 +19,7 @@
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
+#include "vcl/ListBox.h"
 #include "vcl/Text.h"
 #include "win/Drive.h"
 #include "win/Host.h"
@@ -75,8 +76,7 @@ TForm5::TForm5(QWidget* owner) : vcl::TForm(owner) {
     Edit1 = new QLineEdit("*.d3d", this);
     Edit1->setGeometry(80, 8, 217, 21);
     vcl::NameByLabels(Edit1, {Label1});
-    FileListBox1 = new QListWidget(this);
-    FileListBox1->setGeometry(16, 40, 281, 225);
+    FileListBox1 = vcl::NewListBox(this, QRect(16, 40, 281, 225), 16);
     FileListBox1->setSortingEnabled(false);  // filled in order by SetFileListDirectory
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
     BitBtn1->setGeometry(320, 40, 89, 33);

@@ -15,6 +15,7 @@
 #include "rtl/Files.h"
 #include "vcl/Application.h"
 #include "vcl/HelpFile.h"
+#include "vcl/ListBox.h"
 #include "win/Drive.h"
 #include "win/Host.h"
 
@@ -42,7 +43,7 @@ public:
         buttons->addWidget(contentsButton_);
         buttons->addStretch();
         layout->addLayout(buttons);
-        contents_ = new QListWidget(this);
+        contents_ = new TListBox(this, 18);
         text_ = new QTextBrowser(this);
         layout->addWidget(contents_);
         layout->addWidget(text_);

@@ -164,11 +164,15 @@ int ItemTextMargin(const QWidget* w) { return 2 * (w->style()->pixelMetric(QStyl
 
 void CheckList(const QListWidget* list, Faults& out) {
     const int room = list->viewport()->width();
+    const QRect view = list->viewport()->rect();
     for (int i = 0; i < list->count(); ++i) {
         const QListWidgetItem* item = list->item(i);
         const QFontMetrics fm(item->font().resolve(list->font()));
         const int need = fm.horizontalAdvance(item->text()) + ItemTextMargin(list);
         const QRect r = list->visualItemRect(item);
+        // A list shows whole lines only: none is cut at the foot.
+        if (r.bottom() >= view.top() && r.top() <= view.bottom() && (r.top() < view.top() || r.bottom() > view.bottom()))
+            Fault(out, list, "line \"" + item->text().toStdString() + "\" is cut: " + Size(r.intersected(view)) + " of " + Size(r) + " shown");
         if (need > room || fm.height() > r.height())
             Fault(out, list,
                   "line \"" + item->text().toStdString() + "\" needs " + std::to_string(need) + "x" +
