@@ -87,9 +87,6 @@ public:
     QVariant minimumValue() const override { return 0.0; }
     QVariant minimumStepSize() const override { return 0.0; }
 
-    Kind ItemKind() const { return kind_; }
-    short Index() const { return index_; }
-
 private:
     QPointer<TChartfx> chart_;
     Kind kind_;

@@ -140,18 +140,8 @@ void TForm4::Button1Click() {
     DrawGraph();
 }
 
-void TForm4::FormClose() {
-    // Nothing to save: the key changes only through "C&ustomize".
-}
-
 void TForm4::FormKeyDown(QKeyEvent* event) {
     if (vcl::IsHelpKey(event)) vcl::HelpJump("sums");
-}
-
-void TForm4::done(int result) {
-    // Every way of closing ends here; a failing handler keeps the window.
-    if (!vcl::Guard([this] { FormClose(); })) return;
-    QDialog::done(result);
 }
 
 void ShowSumsGraph(QWidget* owner) { vcl::ShowModalForm(owner, Form4); }

@@ -120,11 +120,7 @@ public:
 
     void FormActivate() override;
     void Button1Click();
-    void FormClose();
     void FormKeyDown(QKeyEvent* event) override;
-
-protected:
-    void done(int result) override;
 
 private:
     // Computes the graph and hands it to the chart.

@@ -1,6 +1,5 @@
 #include "entry/Update.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -220,11 +219,6 @@ void TForm14::SpinEdit1KeyDown(QKeyEvent* event) { vcl::HelpOnKey(event, "correc
 void TForm14::SpinEdit2KeyDown(QKeyEvent* event) { vcl::HelpOnKey(event, "correct"); }
 void TForm14::SpinEdit3KeyDown(QKeyEvent* event) { vcl::HelpOnKey(event, "correct"); }
 
-void TForm14::FormClose() {
-    // Nothing to save: every correction is on disk already, and the
-    // launcher destroys the window.
-}
-
 void TForm14::SelectionChanged() {
     // Clearing the list also changes the selection; only a selected line
     // loads a record.
@@ -245,11 +239,6 @@ bool TForm14::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress)
         loadedOnPress_ = false;
     return vcl::TForm::eventFilter(watched, event);
-}
-
-void TForm14::closeEvent(QCloseEvent* event) {
-    vcl::Guard([this] { FormClose(); });
-    vcl::TForm::closeEvent(event);
 }
 
 void ShowCorrectionWindow(QWidget* owner, const std::function<void(TForm14&)>& prepare) {

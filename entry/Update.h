@@ -70,7 +70,6 @@ public:
     void SpinEdit1KeyDown(QKeyEvent* event);
     void SpinEdit2KeyDown(QKeyEvent* event);
     void SpinEdit3KeyDown(QKeyEvent* event);
-    void FormClose();
 
 signals:
     // A draw was written to the database. Followers run inside relay: an
@@ -78,7 +77,6 @@ signals:
     void DrawsChanged(vcl::TRelay& relay);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -13,27 +13,12 @@
 
 #include "win/Drive.h"
 
+extern "C" __attribute__((visibility("default"))) std::int32_t DllRegisterServer();
+
 namespace {
 
 constexpr std::int32_t kOk = 0;
 constexpr std::int32_t kClassError = static_cast<std::int32_t>(0x80040201u);  // SELFREG_E_CLASS
-
-std::string ModulePath();
-
-}  // namespace
-
-extern "C" __attribute__((visibility("default"))) std::int32_t DllRegisterServer() {
-    const std::string module = ModulePath();
-    if (module.empty()) return kClassError;
-    const std::string record = win::FindNoCase(win::WindowsFolder(), "cfx32.reg");
-    std::FILE* f = std::fopen(record.c_str(), "wb");
-    if (!f) return kClassError;
-    const std::string text = "[cfx32.ocx]\r\nInprocServer32=" + module + "\r\n";
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && written ? kOk : kClassError;
-}
-
-namespace {
 
 std::string ModulePath() {
     Dl_info info{};
@@ -43,3 +28,14 @@ std::string ModulePath() {
 }
 
 }  // namespace
+
+std::int32_t DllRegisterServer() {
+    const std::string module = ModulePath();
+    if (module.empty()) return kClassError;
+    const std::string record = win::FindNoCase(win::WindowsFolder(), "cfx32.reg");
+    std::FILE* f = std::fopen(record.c_str(), "wb");
+    if (!f) return kClassError;
+    const std::string text = "[cfx32.ocx]\r\nInprocServer32=" + module + "\r\n";
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && written ? kOk : kClassError;
+}

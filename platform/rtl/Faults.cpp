@@ -37,10 +37,6 @@ void Check() {
     }
 }
 
-}  // namespace rtl::faults
-
-namespace rtl::faults {
-
 void FailOpen(const std::string& name, int code) { g_openFaults[name] = code; }
 
 void CheckOpen(const std::string& name) {

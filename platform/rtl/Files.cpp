@@ -110,12 +110,6 @@ void TextFile::Close() {
     os::Close(file_);
 }
 
-void TextFile::Write(const std::string& text) {
-    RequireMode(Mode::Output);
-    buffer_ += text;
-    if (buffer_.size() >= kTextBufferSize) Flush();
-}
-
 void TextFile::WriteLn(const std::string& line) {
     RequireMode(Mode::Output);
     buffer_ += line;
@@ -181,16 +175,6 @@ bool FileExists(const std::string& name) {
 bool DeleteFile(const std::string& name) {
     try {
         return os::Remove(name);
-    } catch (const EInOutError&) {
-        return false;
-    }
-}
-
-bool RenameFile(const std::string& from, const std::string& to) {
-    try {
-        if (os::Probe(to) != os::Kind::Absent) return false;  // the host refuses to rename over a file
-        os::Rename(from, to);
-        return true;
     } catch (const EInOutError&) {
         return false;
     }

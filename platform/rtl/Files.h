@@ -23,7 +23,6 @@ public:
 
     void Assign(const std::string& name);
     const std::string& Name() const { return name_; }
-    bool IsOpen() const { return file_.IsOpen(); }
 
     // Opens the existing file for reading and writing, at record 0.
     void Reset();
@@ -75,7 +74,6 @@ public:
     void Append();     // existing file, for writing at its end
     void Close();    // writes out what is buffered
 
-    void Write(const std::string& text);
     void WriteLn(const std::string& line);
 
     bool Eof();
@@ -107,7 +105,6 @@ private:
 bool FileExists(const std::string& name);
 // Failures pass in silence; the result tells whether it worked.
 bool DeleteFile(const std::string& name);
-bool RenameFile(const std::string& from, const std::string& to);
 // Checked rename, replacing an existing target in one step.
 void ReplaceFile(const std::string& from, const std::string& to);
 

@@ -60,7 +60,7 @@ void TSpinEdit::SetText(const std::string& text) { lineEdit()->setText(QString::
 void TSpinEdit::stepBy(int steps) {
     if (isReadOnly()) return;
     // Stepping starts from what the field reads, typed or not.
-    long long next = static_cast<long long>(Value()) + static_cast<long long>(steps) * increment_;
+    long long next = static_cast<long long>(Value()) + steps;
     if (next < min_) next = min_;
     if (next > max_) next = max_;
     SetValue(static_cast<int>(next));

@@ -7,7 +7,7 @@
 // - a text that is not a whole number (empty, a sign alone, the decimal
 //   separator) reads as MinValue; any other text reads as the number it
 //   shows, out of range or not, until the focus leaves;
-// - the arrows and the Up/Down keys step the value by Increment, within range.
+// - the arrows and the Up/Down keys step the value by one, within range.
 // Changing MinValue or MaxValue does not touch the text: the next value set
 // or the next focus-out applies the new range.
 #pragma once
@@ -30,8 +30,6 @@ public:
     void SetMinValue(int value) { min_ = value; }
     int MaxValue() const { return max_; }
     void SetMaxValue(int value) { max_ = value; }
-    int Increment() const { return increment_; }
-    void SetIncrement(int value) { increment_ = value; }
     // Longest text the user can type; 0 means no limit.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length);
@@ -62,7 +60,6 @@ private:
     int Clamp(int value) const;
     int min_ = 0;
     int max_ = 100;
-    int increment_ = 1;
     int maxLength_ = 0;
 };
 

@@ -54,21 +54,6 @@ void TStringGrid::SetFixed(int cols, int rows) {
     viewport()->update();
 }
 
-void TStringGrid::SetFixedColor(const QColor& color) {
-    fixedColor_ = color;
-    viewport()->update();
-}
-
-void TStringGrid::SetDefaultColWidth(int width) {
-    colWidth_ = width;
-    ApplySizes();
-}
-
-void TStringGrid::SetDefaultRowHeight(int height) {
-    rowHeight_ = height;
-    ApplySizes();
-}
-
 void TStringGrid::SetGridLineWidth(int width) {
     lineWidth_ = width;
     ApplySizes();
@@ -100,7 +85,6 @@ void TStringGrid::SetCells(const TGridCells& cells) {
         for (int c = 0; c < columnCount() && c < int(cells[r].size()); ++c) SetCell(c, r, cells[r][c]);
 }
 
-void TStringGrid::ClearCells() { clearContents(); }
 
 void TStringGrid::FitToSize() {
     if (columnCount() == 0 || rowCount() == 0) return;

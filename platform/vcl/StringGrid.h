@@ -28,13 +28,10 @@ public:
     int FixedRows() const { return fixedRows_; }
     void SetFixed(int cols, int rows);
     QColor FixedColor() const { return fixedColor_; }
-    void SetFixedColor(const QColor& color);
 
     int DefaultColWidth() const { return colWidth_; }
     int DefaultRowHeight() const { return rowHeight_; }
     int GridLineWidth() const { return lineWidth_; }
-    void SetDefaultColWidth(int width);
-    void SetDefaultRowHeight(int height);
     void SetGridLineWidth(int width);
 
     // Column col, row row, both from 0; empty where nothing was written.
@@ -43,8 +40,6 @@ public:
     // Writes the texts row by row from the top-left cell; cells beyond them
     // keep their text.
     void SetCells(const TGridCells& cells);
-    // Empties every cell.
-    void ClearCells();
 
     // Fits the cells to the grid's size: the columns share its width less
     // the lines between them, and each row takes its share of the height

@@ -109,6 +109,4 @@ std::intptr_t ShellResultFromOpener(bool started, int exitStatus) {
 
 long CoInitialize(void*) { return g_coInit++ == 0 ? 0 : 1; }
 
-int CoInitializeCount() { return g_coInit; }
-
 }  // namespace win

@@ -60,6 +60,5 @@ std::intptr_t ShellResultFromOpener(bool started, int exitStatus);
 
 // ---- COM ----
 long CoInitialize(void* reserved);
-int CoInitializeCount();
 
 }  // namespace win

@@ -19,7 +19,6 @@ class TIniFile {
 public:
     explicit TIniFile(const std::string& fileName);
     const std::string& FileName() const { return fileName_; }
-    const std::string& Path() const { return path_; }
 
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& fallback) const;

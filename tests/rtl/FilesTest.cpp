@@ -101,10 +101,6 @@ TEST_F(FilesTest, InjectedFaultFailsTheChosenOperationOnly) {
     EXPECT_EQ(test::ReadFile("f.txt"), "");
 }
 
-}  // namespace
-
-namespace {
-
 class HostTableTest : public test::TempDirTest {};
 
 std::string RecordBytes(int n) {

@@ -38,8 +38,6 @@ TEST(StringGridTest, CellsAreWrittenWithinTheGrid) {
     EXPECT_EQ(g.Cell(1, 1), "");
     g.SetCell(1, 1, "\xe9");  // single-byte text
     EXPECT_EQ(g.Cell(1, 1), "\xe9");
-    g.ClearCells();
-    EXPECT_EQ(g.Cell(0, 0), "");
     EXPECT_EQ(g.ColCount(), 3);
     EXPECT_EQ(g.RowCount(), 2);
 }
