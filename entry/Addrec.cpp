@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTableView>
 
+#include "entry/MonthLength.h"
 #include "rtl/DateTime.h"
 #include "store/AddDraw.h"
 #include "store/Draws.h"
@@ -25,13 +26,6 @@ TForm13* Form13 = nullptr;
 
 // ---- date rules ----
 
-int EntryMonthLength(int year, int month) {
-    static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    if (month == 2 && year % 4 == 0) return 29;
-    return kLengths[month - 1];
-}
-
 namespace {
 CalendarDate FirstOfNextMonth(const CalendarDate& d) {
     return d.month == 12 ? CalendarDate{d.year + 1, 1, 1} : CalendarDate{d.year, d.month + 1, 1};
@@ -39,7 +33,7 @@ CalendarDate FirstOfNextMonth(const CalendarDate& d) {
 }  // namespace
 
 CalendarDate NextCalendarDay(const CalendarDate& d) {
-    if (d.day >= EntryMonthLength(d.year, d.month)) return FirstOfNextMonth(d);
+    if (d.day >= MonthLength(d.year, d.month)) return FirstOfNextMonth(d);
     CalendarDate next{d.year, d.month, d.day + 1};
     // 29 February of a century year the Gregorian calendar does not count
     // as a leap year.
@@ -52,7 +46,7 @@ CalendarDate MonthStepForward(const CalendarDate& d) { return FirstOfNextMonth(d
 CalendarDate MonthStepBack(const CalendarDate& d) {
     if (d.month == 1) return {d.year - 1, 12, d.day};
     const int month = d.month - 1;
-    return {d.year, month, month == 2 ? 28 : EntryMonthLength(d.year, month)};
+    return {d.year, month, month == 2 ? 28 : MonthLength(d.year, month)};
 }
 
 const char* MonthName(int month) {

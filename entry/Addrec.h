@@ -28,12 +28,9 @@ struct CalendarDate {
     bool operator==(const CalendarDate&) const = default;
 };
 
-// The month lengths the window moves on by: February has 29 days in every
-// year divisible by 4, century years included.
-int EntryMonthLength(int year, int month);
-// The day after: the first of the next month after the last day of a month.
-// A day those lengths allow but the calendar lacks (29 February 2100) is
-// passed over to 1 March.
+// The day after: the first of the next month after the last day of a month
+// (by MonthLength). A day those lengths allow but the calendar lacks
+// (29 February 2100) is passed over to 1 March.
 CalendarDate NextCalendarDay(const CalendarDate& date);
 // The first day of the next month.
 CalendarDate MonthStepForward(const CalendarDate& date);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "entry/MonthLength.h"
 #include "store/Rebuild.h"
 #include "vcl/Accessible.h"
 #include "vcl/Forms.h"
@@ -21,12 +22,6 @@ TForm14* Form14 = nullptr;
 std::int32_t SelectedIndex = 0;
 
 // ---- without widgets ----
-
-int DayLimit(int year, int month) {
-    static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2) return year % 4 == 0 ? 29 : 28;
-    return month >= 1 && month <= 12 ? kLengths[month - 1] : 31;
-}
 
 std::vector<std::string> DrawListInFileOrder() {
     const TDraws draws = ReadDraws();
@@ -156,8 +151,8 @@ TForm14::TForm14(QWidget* owner) : vcl::TForm(owner) {
 void TForm14::SetDateFields(rtl::TDateTime date) {
     int year, month, day;
     rtl::DecodeDate(date, year, month, day);
-    // The limit first, so the day is pulled into the right range.
-    SpinEdit5->SetMaxValue(DayLimit(year, month));
+    // The day limit first, so the day is pulled into the right range.
+    SpinEdit5->SetMaxValue(MonthLength(year, month));
     SpinEdit4->SetValue(month);
     SpinEdit5->SetValue(day);
     SpinEdit6->SetValue(year);

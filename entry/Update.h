@@ -24,11 +24,6 @@ class TSpinEdit;
 
 // ---- without widgets ----
 
-// The day field's limit for a month: February has 29 days in every year
-// divisible by 4 (century years included) and 28 otherwise; April, June,
-// September and November have 30; every other month 31.
-int DayLimit(int year, int month);
-
 // The draw list lines of the current database in file order, record 0
 // first. Reads DataFileName (which must exist) into DrawDates and
 // Digits1..Digits3, entry i holding record i.

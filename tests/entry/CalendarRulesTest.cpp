@@ -5,6 +5,7 @@
 
 #include "entry/Addrec.h"
 #include "entry/EntryFixture.h"
+#include "entry/MonthLength.h"
 
 namespace {
 
@@ -58,11 +59,20 @@ TEST(CalendarRules, MonthStepBackGoesToTheLastDayWithFebruaryAt28) {
     ExpectSteps(MonthStepBack, cases);
 }
 
-TEST(CalendarRules, MonthLengthsAndNames) {
-    EXPECT_EQ(EntryMonthLength(2100, 2), 29);
-    EXPECT_EQ(EntryMonthLength(2003, 2), 28);
-    EXPECT_EQ(EntryMonthLength(2003, 9), 30);
-    EXPECT_EQ(EntryMonthLength(2003, 8), 31);
+// The lengths both the calendar and the correction window's day limit take.
+TEST(CalendarRules, MonthLengthsWithEveryFourthFebruaryLong) {
+    struct Case {
+        int year, month, length;
+    };
+    const Case cases[] = {
+        {2003, 2, 28}, {2004, 2, 29}, {2000, 2, 29}, {1900, 2, 29}, {2100, 2, 29}, {1901, 2, 28},
+        {2003, 4, 30}, {2003, 6, 30}, {2003, 9, 30}, {2003, 11, 30}, {2003, 1, 31}, {2003, 3, 31},
+        {2003, 5, 31}, {2003, 7, 31}, {2003, 8, 31}, {2003, 10, 31}, {2003, 12, 31},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MonthLength(c.year, c.month), c.length) << c.year << "-" << c.month;
+}
+
+TEST(CalendarRules, MonthNames) {
     EXPECT_STREQ(MonthName(1), "January");
     EXPECT_STREQ(MonthName(9), "September");
     EXPECT_STREQ(MonthName(12), "December");
