@@ -25,8 +25,7 @@ extern std::int32_t CumulativeDays;
 extern std::int32_t LastIndex;
 extern bool DatabaseRead;
 
-inline constexpr const char* IniFileName = bars::IniFileName;
-inline constexpr const char* IniSection = bars::IniSection;
+// The key in the product ini.
 inline constexpr const char* IniKey = "Cumulative Days";
 
 // bars::LoadDays / bars::SaveDays for CumulativeDays.

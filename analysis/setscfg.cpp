@@ -18,6 +18,7 @@
 #include "vcl/Help.h"
 #include "vcl/SpinEdit.h"
 #include "win/Drive.h"
+#include "win/SettingsFiles.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ QString CheckBoxName(int k) { return QStringLiteral("CheckBox%1").arg(k); }
 
 }  // namespace
 
-std::string SetsConfigFile() { return win::MapPath(std::string(win::InstallFolder) + "\\" + SetsConfigName); }
+std::string SetsConfigFile() { return win::MapPath(std::string(win::InstallFolder) + "\\" + win::SetsConfigName); }
 
 TForm20::TForm20(QWidget* owner) : vcl::TForm(owner) {
     setWindowTitle("Sets Configuration");

@@ -20,10 +20,9 @@ namespace vcl {
 class TSpinEdit;
 }  // namespace vcl
 
-inline constexpr const char* SetsConfigName = "setscfg.ini";
 // The one sets configuration file of the dialog, the graph and the
-// installer: "setscfg.ini" in the installation folder, its name matched
-// without regard to letter case.
+// installer: win::SetsConfigName in the installation folder, its name
+// matched without regard to letter case.
 std::string SetsConfigFile();
 
 // Number of check boxes: five sets of ten digits.

@@ -15,6 +15,7 @@
 #include "vcl/Help.h"
 #include "win/Host.h"
 #include "win/IniFiles.h"
+#include "win/SettingsFiles.h"
 
 namespace {
 // The chart control needs COM before any window exists; the result does not
@@ -30,8 +31,8 @@ namespace bars {
 
 void LoadDays(std::int32_t& days, const char* key, std::int32_t lastIndex) {
     try {
-        const win::TIniFile ini(IniFileName);
-        days = ini.ReadInteger(IniSection, key, lastIndex + 1);
+        const win::TIniFile ini(win::ProductIniName);
+        days = ini.ReadInteger(win::ProductIniSection, key, lastIndex + 1);
     } catch (const std::exception&) {
         // Reading the settings never reports an error: N stays as it was.
     }
@@ -39,8 +40,8 @@ void LoadDays(std::int32_t& days, const char* key, std::int32_t lastIndex) {
 
 void SaveDays(std::int32_t days, const char* key, bool databaseRead) {
     if (!databaseRead) return;
-    win::TIniFile ini(IniFileName);
-    ini.WriteInteger(IniSection, key, days);
+    win::TIniFile ini(win::ProductIniName);
+    ini.WriteInteger(win::ProductIniSection, key, days);
 }
 
 std::string GraphTitle(const std::string& titleHead, std::int32_t draws) {

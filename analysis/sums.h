@@ -20,10 +20,6 @@ class TChartfx;
 // draws as bars, and N kept under a key of the product ini.
 namespace bars {
 
-// The product ini and its section.
-inline constexpr const char* IniFileName = "dulo3.ini";
-inline constexpr const char* IniSection = "Config";
-
 // days from key, lastIndex + 1 when the key is missing or not a whole
 // number. A failing read leaves it unchanged, unreported.
 void LoadDays(std::int32_t& days, const char* key, std::int32_t lastIndex);
@@ -84,9 +80,7 @@ extern std::int32_t LastIndex;
 // overwritten with them.
 extern bool DatabaseRead;
 
-// The product ini and its key.
-inline constexpr const char* IniFileName = bars::IniFileName;
-inline constexpr const char* IniSection = bars::IniSection;
+// The key in the product ini.
 inline constexpr const char* IniKey = "Sum Analysis Days";
 
 // bars::LoadDays and bars::SaveDays for SumAnalysisDays.

@@ -44,6 +44,7 @@
 #include "vcl/Text.h"
 #include "win/Drive.h"
 #include "win/Host.h"
+#include "win/SettingsFiles.h"
 
 // The pictures are compiled into the program's static library, whose
 // resources register only when asked.
@@ -89,7 +90,7 @@ bool IsProgramFileName(const std::string& name) {
         if (name == f) return true;
     // The settings files are matched without regard to case, as the host
     // layer finds them.
-    for (const char* f : {bars::IniFileName, SetsConfigName})
+    for (const char* f : {win::ProductIniName, win::SetsConfigName})
         if (::strcasecmp(name.c_str(), f) == 0) return true;
     return false;
 }

@@ -21,6 +21,7 @@
 #include "vcl/SpinEdit.h"
 #include "win/Host.h"
 #include "win/IniFiles.h"
+#include "win/SettingsFiles.h"
 
 TForm13* Form13 = nullptr;
 
@@ -59,14 +60,16 @@ const char* MonthName(int month) {
 // ---- the notify option ----
 
 namespace {
-constexpr const char* kIniName = "dulo3.ini";
-constexpr const char* kSection = "Config";
 constexpr const char* kQCheck = "QCheck";
 }  // namespace
 
-bool ReadQCheck() { return win::TIniFile(kIniName).ReadInteger(kSection, kQCheck, 1) != 0; }
+bool ReadQCheck() {
+    return win::TIniFile(win::ProductIniName).ReadInteger(win::ProductIniSection, kQCheck, 1) != 0;
+}
 
-void WriteQCheck(bool on) { win::TIniFile(kIniName).WriteInteger(kSection, kQCheck, on ? 1 : 0); }
+void WriteQCheck(bool on) {
+    win::TIniFile(win::ProductIniName).WriteInteger(win::ProductIniSection, kQCheck, on ? 1 : 0);
+}
 
 void LoadQCheck() {
     if (!Form13) return;

@@ -16,6 +16,7 @@
 #include "win/Drive.h"
 #include "win/Host.h"
 #include "win/Kernel.h"
+#include "win/SettingsFiles.h"
 
 // The picture is a resource of this library; a static library's resources
 // are registered by hand. (The macro works only outside a namespace.)
@@ -87,8 +88,8 @@ std::vector<TCopyStep> LibraryCopies(const std::string& systemFolder, const std:
 
 std::vector<TResetStep> ResetSteps(const std::string& windowsFolder) {
     // The product ini, and the sets configuration (one file for the dialog,
-    // the graph and this reset: "setscfg.ini" in the installation folder).
-    return {{windowsFolder, "dulo3.ini"}, {win::InstallFolder, "setscfg.ini"}};
+    // the graph and this reset, in the installation folder).
+    return {{windowsFolder, win::ProductIniName}, {win::InstallFolder, win::SetsConfigName}};
 }
 
 void RegisterChartControl() {
