@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "analysis/Chartfx.h"
+#include "analysis/ComStartup.h"
 #include "analysis/setscfg.h"
 #include "rtl/Files.h"
 #include "rtl/SysUtils.h"
@@ -23,8 +24,7 @@ std::int32_t LastIndex = 0;
 
 namespace {
 
-// COM for the chart control, once at program start; the result is not used.
-[[maybe_unused]] const long kComInitialized = win::CoInitialize(nullptr);
+const TComStartup kComStartup;
 
 // Draws counted while no configuration file exists, at most.
 constexpr std::int64_t kDefaultDrawCount = 7;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "analysis/Chartfx.h"
+#include "analysis/ComStartup.h"
 #include "analysis/cumcfg.h"
 #include "store/Draws.h"
 #include "vcl/Forms.h"
@@ -14,9 +15,7 @@
 #include "win/Host.h"
 
 namespace {
-// The chart control needs COM before any window exists; the result does not
-// matter, as a second start-up call only counts.
-[[maybe_unused]] const bool g_comStarted = (win::CoInitialize(nullptr), true);
+const TComStartup kComStartup;
 }  // namespace
 
 TForm17* Form17 = nullptr;

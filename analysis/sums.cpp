@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "analysis/Chartfx.h"
+#include "analysis/ComStartup.h"
 #include "analysis/sumscfg.h"
 #include "rtl/SysUtils.h"
 #include "store/Draws.h"
@@ -18,9 +19,7 @@
 #include "win/SettingsFiles.h"
 
 namespace {
-// The chart control needs COM before any window exists; the result does not
-// matter, as a second start-up call only counts.
-[[maybe_unused]] const bool g_comStarted = (win::CoInitialize(nullptr), true);
+const TComStartup kComStartup;
 }  // namespace
 
 TForm4* Form4 = nullptr;
