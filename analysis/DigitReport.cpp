@@ -37,9 +37,7 @@ vcl::TStringGrid* TDigitReport::AddGrid(int cols, int rows, const QRect& geometr
                                         int fixedRows) {
     auto* grid = new vcl::TStringGrid(cols, rows, this);
     grid->setGeometry(geometry);
-    QFont cells("Arial");
-    cells.setPointSize(8);
-    grid->setFont(cells);
+    grid->setFont(vcl::PixelFont("Arial", 11));  // 8 point
     grid->SetGridLineWidth(2);
     grid->SetFixed(fixedCols, fixedRows);
     grid->SetDisplayOnly();

@@ -78,8 +78,7 @@ TForm16::TForm16(QWidget* owner) : TDigitReport(owner, "Odd / Even ", {500, 221}
     Label17->setGeometry(336, 16, 32, 18);
     Label18 = new QLabel("Even", this);
     Label18->setGeometry(kEvenLeft, 16, 40, 18);
-    QFont head = Label17->font();
-    head.setBold(true);
+    const QFont head = vcl::PixelFont("MS Sans Serif", 11, vcl::fsBold);
     Label17->setFont(head);
     Label18->setFont(head);
 

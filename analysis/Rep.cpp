@@ -35,9 +35,7 @@ TForm15::TForm15(QWidget* owner) : TDigitReport(owner, "% Repeats", {245, 289}, 
 
     Label21 = new QLabel("% of Repeats: ", this);
     Label21->setGeometry(24, 12, 160, 18);
-    QFont bold = Label21->font();
-    bold.setBold(true);
-    Label21->setFont(bold);
+    Label21->setFont(vcl::PixelFont("MS Sans Serif", 11, vcl::fsBold));
     QLabel** rows[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
                        &Label6, &Label7, &Label8, &Label9, &Label10};
     QLabel** values[] = {&Label11, &Label12, &Label13, &Label14, &Label15,

@@ -32,17 +32,11 @@ vcl::TGridCells TotalsCells(const TDigitCounts& counts) {
 
 TForm6::TForm6(QWidget* owner) : TDigitReport(owner, "Totals Report", {607, 139}, "tot") {
     Label1 = new QLabel("Lottery Numbers: ", this);
-    QFont title("Arial");
-    title.setPointSize(12);
-    title.setBold(true);
-    Label1->setFont(title);
+    Label1->setFont(vcl::PixelFont("Arial", 16, vcl::fsBold));  // 12 point
     Label1->setGeometry(120, 12, 300, 22);
 
     Label2 = new QLabel(" #Times Picked: ", this);
-    QFont side("Arial");
-    side.setPointSize(8);
-    side.setBold(true);
-    Label2->setFont(side);
+    Label2->setFont(vcl::PixelFont("Arial", 11, vcl::fsBold));  // 8 point
     Label2->setWordWrap(true);
     Label2->setGeometry(16, 66, 96, 26);
 

@@ -32,11 +32,7 @@ TAboutBox::TAboutBox(QWidget* owner) : vcl::TForm(owner) {
     ProgramIcon->setPixmap(QPixmap::fromImage(vcl::LoadJpegFile(ProgramIconResource)));
 
     ProductName = new QLabel("Dulo 3   v7.0", Panel1);
-    QFont font("Arial");
-    font.setPointSize(12);
-    font.setBold(true);
-    font.setItalic(true);
-    ProductName->setFont(font);
+    ProductName->setFont(vcl::PixelFont("Arial", 16, vcl::fsBold | vcl::fsItalic));  // 12 point
     ProductName->setStyleSheet("color: black;");
     ProductName->setGeometry(88, 16, 180, 24);
 

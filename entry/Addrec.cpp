@@ -166,9 +166,7 @@ TForm13::TForm13(QWidget* owner) : vcl::TForm(owner) {
 
     Label4 = new QLabel("Draw Date", this);
     Label4->setGeometry(270, 6, 200, 30);
-    QFont big = Label4->font();
-    big.setPixelSize(20);
-    Label4->setFont(big);
+    Label4->setFont(vcl::PixelFont("MS Sans Serif", 20));
     Label4->setStyleSheet("color: blue;");
 
     Panel1 = new QFrame(this);

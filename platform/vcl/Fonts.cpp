@@ -34,16 +34,16 @@ void InstallFaces() {
     QApplication::setFont(PixelFont("MS Sans Serif", 11));
 }
 
-QFont PixelFont(const char* face, int pixels) {
+QFont PixelFont(const char* face, int pixels, TFontStyles style) {
     // A whole font, as the class library's are: nothing of it (the bold of
     // System above all) is taken over from the parent's font.
     QFont f(face);
     f.setPixelSize(pixels);
     const TFace* known = FindFace(face);
-    f.setBold(known && known->Bold);
-    f.setItalic(false);
-    f.setUnderline(false);
-    f.setStrikeOut(false);
+    f.setBold((known && known->Bold) || (style & fsBold));
+    f.setItalic(style & fsItalic);
+    f.setUnderline(style & fsUnderline);
+    f.setStrikeOut(style & fsStrikeOut);
     return f;
 }
 

@@ -13,6 +13,15 @@
 
 namespace vcl {
 
+// The styles a font adds to its face.
+enum TFontStyle : unsigned {
+    fsBold = 1u << 0,
+    fsItalic = 1u << 1,
+    fsUnderline = 1u << 2,
+    fsStrikeOut = 1u << 3,
+};
+using TFontStyles = unsigned;
+
 struct TFace {
     const char* Name;    // the face a window names
     const char* Family;  // the installed family drawn for it
@@ -27,7 +36,8 @@ std::span<const TFace> Faces();
 // font of every window that names none. Called once, before any window.
 void InstallFaces();
 
-// A font of the named face and pixel height.
-QFont PixelFont(const char* face, int pixels);
+// A font of the named face, pixel height and styles. A face that has only
+// a bold weight is bold whatever the styles say.
+QFont PixelFont(const char* face, int pixels, TFontStyles style = 0);
 
 }  // namespace vcl

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "rtl/Errors.h"
+#include "vcl/Fonts.h"
 
 class QPainter;
 class QPrinter;
@@ -26,14 +27,6 @@ class EPrinter : public rtl::Exception {
 public:
     using rtl::Exception::Exception;
 };
-
-enum TFontStyle : unsigned {
-    fsBold = 1u << 0,
-    fsItalic = 1u << 1,
-    fsUnderline = 1u << 2,
-    fsStrikeOut = 1u << 3,
-};
-using TFontStyles = unsigned;
 
 struct TPrinterFont {
     std::string Name = "Arial";

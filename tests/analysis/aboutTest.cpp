@@ -18,7 +18,7 @@ TEST_F(aboutTest, TheBoxAsDesigned) {
     EXPECT_EQ(test::Text(box.ProductName), "Dulo 3   v7.0");
     const QFont f = box.ProductName->font();
     EXPECT_EQ(f.family(), "Arial");
-    EXPECT_EQ(f.pointSize(), 12);
+    EXPECT_EQ(f.pixelSize(), 16);  // 12 point
     EXPECT_TRUE(f.bold());
     EXPECT_TRUE(f.italic());
     EXPECT_EQ(box.ProgramIcon->parentWidget(), box.Panel1);
