@@ -1,11 +1,22 @@
 // The application object's services over Qt: title, help file, the real
 // message boxes and the screen cursor.
 #pragma once
+#include <memory>
 #include <string>
 
+class QMessageBox;
 class QWidget;
 
+namespace win {
+struct MessageRequest;
+}  // namespace win
+
 namespace vcl {
+
+// The box a request shows, built but not yet shown: its caption and text,
+// its icon, "&Yes" (the default) and "&No" (Escape) or one "OK", and its
+// place when the request gives one.
+std::unique_ptr<QMessageBox> NewMessageBox(const win::MessageRequest& request);
 
 // Installs the Qt message boxes and cursor behind the host layer.
 void InstallQtBackends();
