@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "rtl/Files.h"
 #include "vcl/Text.h"
@@ -56,6 +58,14 @@ TFileOpenDialog::TFileOpenDialog(QWidget* owner, const TOpenDialog& settings)
     const std::string dir =
         rtl::DirectoryExists(settings.InitialDir) ? settings.InitialDir : rtl::GetCurrentDir();
     setDirectory(FromLocal8(dir));
+    // The details show whole: size, type and date as wide as their texts,
+    // the name in the rest.
+    if (auto* files = findChild<QTreeView*>("treeView")) {
+        QHeaderView* header = files->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
 }
 
 void TFileOpenDialog::accept() {

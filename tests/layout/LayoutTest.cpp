@@ -7,21 +7,26 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTextBlock>
 #include <algorithm>
@@ -58,8 +63,12 @@
 #include "installer/main.h"
 #include "rtl/SysUtils.h"
 #include "store/Rebuild.h"
+#include "store/Winners.h"
 #include "support/WindowTest.h"
+#include "vcl/Application.h"
+#include "vcl/Dialogs.h"
 #include "vcl/Fonts.h"
+#include "vcl/Help.h"
 #include "vcl/SpinEdit.h"
 #include "win/Drive.h"
 
@@ -199,6 +208,30 @@ void CheckGrid(const QTableWidget* grid, Faults& out) {
         }
 }
 
+// Any other view of items (the open dialog's file list, its side bar): each
+// shown cell is as wide as its delegate asks, icon and text together.
+void CheckItemView(const QAbstractItemView* view, Faults& out) {
+    const QAbstractItemModel* model = view->model();
+    if (!model) return;
+    const QRect shown = view->viewport()->rect();
+    const QModelIndex root = view->rootIndex();
+    for (int r = 0; r < model->rowCount(root); ++r)
+        for (int c = 0; c < model->columnCount(root); ++c) {
+            const QModelIndex index = model->index(r, c, root);
+            const QRect cell = view->visualRect(index);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || !cell.intersects(shown) || cell.width() <= 0) continue;
+            QStyleOptionViewItem option;
+            option.initFrom(view);
+            option.font = view->font();
+            option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+            const int need = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+            if (need > cell.width())
+                Fault(out, view, "cell " + std::to_string(r) + "," + std::to_string(c) + " \"" + text.toStdString() +
+                                     "\" needs " + std::to_string(need) + ", shows " + std::to_string(cell.width()));
+        }
+}
+
 // The text room of a one-line edit, in its own coordinates.
 QRect EditRoom(const QLineEdit* e) {
     QStyleOptionFrame opt;
@@ -252,10 +285,19 @@ bool IsControl(const QWidget* w) {
            qobject_cast<const QLineEdit*>(w) || w->inherits("QMenuBar") || w->inherits("TChartfx");
 }
 
-// Where a control paints: a label only where its text lies.
+// Where a control paints: a label only where its text lies, a button box
+// only where its buttons are.
 QRect Painted(const QWidget* w) {
     if (auto* l = qobject_cast<const QLabel*>(w); l && ShowsText(l))
         return LabelText(l).translated(w->geometry().topLeft()).intersected(w->geometry());
+    // A size grip's dots fill the lower right half of its square.
+    if (qobject_cast<const QSizeGrip*>(w)) return w->geometry().adjusted(w->width() / 2, w->height() / 2, 0, 0);
+    if (qobject_cast<const QDialogButtonBox*>(w)) {
+        QRect buttons;
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(w)) buttons |= b->geometry().translated(w->geometry().topLeft());
+        return buttons;
+    }
     return w->geometry();
 }
 
@@ -265,6 +307,9 @@ void CheckControl(const QWidget* w, Faults& out) {
     if (auto* g = qobject_cast<const QGroupBox*>(w)) CheckGroupBox(g, out);
     if (auto* list = qobject_cast<const QListWidget*>(w)) CheckList(list, out);
     if (auto* grid = qobject_cast<const QTableWidget*>(w)) CheckGrid(grid, out);
+    if (auto* view = qobject_cast<const QAbstractItemView*>(w);
+        view && !qobject_cast<const QListWidget*>(w) && !qobject_cast<const QTableWidget*>(w))
+        CheckItemView(view, out);
     if (auto* memo = qobject_cast<const QPlainTextEdit*>(w)) CheckMemo(memo, out);
     if (auto* s = qobject_cast<const vcl::TSpinEdit*>(w)) CheckSpinEdit(s, out);
     if (auto* e = qobject_cast<const QLineEdit*>(w)) CheckEdit(e, e, e->text(), out);
@@ -349,6 +394,53 @@ void PickFirstLine(QWidget* w) {
     form->ListBox1->scrollToBottom();
 }
 
+// The help viewer, showing a topic or the contents ("" for them).
+std::function<std::shared_ptr<QWidget>()> HelpViewer(const char* keyword) {
+    return [keyword] {
+        vcl::ApplicationHelpFile() = "Dulo3.hlp";
+        const vcl::HelpBackend recorder = vcl::SetHelpBackend(nullptr);
+        if (*keyword) vcl::HelpJump(keyword);
+        else vcl::HelpContents();
+        vcl::SetHelpBackend(recorder);
+        QWidget* viewer = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->findChild<QTextBrowser*>()) viewer = w;
+        EXPECT_NE(viewer, nullptr) << "no help viewer shown";
+        return std::shared_ptr<QWidget>(viewer, [](QWidget* w) { delete w; });
+    };
+}
+
+// A message box as the program shows it, with the longest texts it puts in.
+std::function<std::shared_ptr<QWidget>()> Box(win::MsgIcon icon, win::MsgButtons buttons, std::string text,
+                                              bool positioned = false) {
+    return [=] {
+        win::MessageRequest r;
+        r.caption = "Dulo 3";
+        r.text = text;
+        r.icon = icon;
+        r.buttons = buttons;
+        r.positioned = positioned;
+        r.x = 375;
+        r.y = 230;
+        return std::shared_ptr<QWidget>(vcl::NewMessageBox(r).release());
+    };
+}
+
+// "Open/Create a Database" with the main window's settings, in the
+// installation folder.
+std::shared_ptr<QWidget> OpenDialog() {
+    TForm1 main;
+    return std::make_shared<vcl::TFileOpenDialog>(nullptr, main.OpenDialog1);
+}
+
+// The folder's files are listed by a thread of their own.
+void ListFiles(QWidget* w) {
+    auto* dialog = static_cast<QFileDialog*>(w);
+    auto* files = dialog->findChild<QAbstractItemView*>("treeView");
+    ASSERT_NE(files, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 3; }));
+}
+
 const WindowCase kWindows[] = {
     {"MainWindow", Opens<TForm1>(&Form1), FillPanels, {"Gradient1"}},
     {"UpdateSubMenu", Opens<TForm3>(&Form3), {}},
@@ -373,6 +465,23 @@ const WindowCase kWindows[] = {
     {"About", Opens<TAboutBox>(&AboutBox), {}, {"Panel1Bevel"}},
     {"SearchDatabase", Opens<TForm2>(&Form2), SearchDoubles},
     {"Setup", Opens<setup::TForm1>(&setup::Form1), {}},
+    {"HelpTopic", HelpViewer("pick"), {}},
+    {"HelpContents", HelpViewer(""), {}},
+    {"ErrorBox", Box(win::MsgIcon::Error, win::MsgButtons::Ok, "'9999999999' is not a valid integer value."), {}},
+    {"SearchTypeMessage", Box(win::MsgIcon::None, win::MsgButtons::Ok, "You forgot to select a Search Type"), {}},
+    {"DeleteQuestion",
+     Box(win::MsgIcon::Warning, win::MsgButtons::YesNo,
+         "You have chosen to delete this database file:  pick3 evening draws 2.d3d\r\nDo you wish to proceed?"),
+     {}},
+    {"WinnerNotice",
+     Box(win::MsgIcon::None, win::MsgButtons::Ok, std::string("W I N N E R\r\n") + WinnerCategories[6].MessageText + "8  1  6",
+         true),
+     {}},
+    {"OwnFileRefused",
+     Box(win::MsgIcon::None, win::MsgButtons::Ok,
+         "The file name \"dulo3 winners.txt\" is the name of one of the program's own files.\r\nPlease choose another name."),
+     {}},
+    {"OpenDialog", OpenDialog, ListFiles},
 };
 
 class LayoutTest : public test::WindowTest, public ::testing::WithParamInterface<WindowCase> {
@@ -396,6 +505,9 @@ protected:
             for (int d = 0; d < 10; ++d) sets.push_back(d < 12 - 2 * s ? "0" : "1");
         test::WriteFile(SetsConfigFile(), test::Lines(sets));
         test::WriteFile("readme.1st", test::ReadFile(DULO3_README));
+        // The help files, where the viewer looks for them.
+        const std::filesystem::path assets = std::filesystem::path(DULO3_README).parent_path();
+        for (const char* name : {"Dulo3.hlp", "dulo3.cnt"}) test::WriteFile(name, test::ReadFile((assets / name).string()));
     }
 };
 
