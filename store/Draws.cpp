@@ -34,20 +34,36 @@ void TDrawDatabase::PositionAt(std::int64_t index) {
 
 TDrawRecord TDrawDatabase::Read(std::int64_t index) {
     PositionAt(index);
-    TDrawRecord rec;
-    file_.Read(rec);
+    return ReadNext(index);
+}
+
+void TDrawDatabase::CheckDate(const TDrawRecord& rec, std::int64_t index) const {
     // Only a file written by something else holds such a date; decoding it
     // would be undefined.
     if (!rtl::IsDecodableDate(rec.DrawDate))
         throw rtl::EInOutError(0, "The database " + Name() + " holds an invalid date in record " +
                                       std::to_string(index));
+}
+
+TDrawRecord TDrawDatabase::ReadNext(std::int64_t index) {
+    TDrawRecord rec;
+    file_.Read(rec);
+    CheckDate(rec, index);
     return rec;
 }
 
 TDraws TDrawDatabase::ReadFrom(std::int64_t first) {
-    TDraws draws;
-    if (first < count_) draws.reserve(static_cast<std::size_t>(count_ - first));
-    for (std::int64_t i = first; i < count_; ++i) draws.push_back(Read(i));
+    if (first >= count_) return {};
+    TDraws draws(static_cast<std::size_t>(count_ - first));
+    PositionAt(first);
+    // Records come in runs, each record still one step; a run ends early
+    // only before a step armed to fail, so every date read is checked
+    // before that step is taken, as when the records come one by one.
+    for (std::size_t i = 0; i < draws.size();) {
+        const std::size_t n = file_.ReadRecords(&draws[i], draws.size() - i);
+        for (std::size_t k = i; k < i + n; ++k) CheckDate(draws[k], first + static_cast<std::int64_t>(k));
+        i += n;
+    }
     return draws;
 }
 

@@ -92,6 +92,8 @@ public:
 
 private:
     void PositionAt(std::int64_t index);
+    TDrawRecord ReadNext(std::int64_t index);  // the record at the position, which is index
+    void CheckDate(const TDrawRecord& rec, std::int64_t index) const;
     TDrawFile file_;
     std::int64_t count_ = 0;
 };

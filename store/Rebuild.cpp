@@ -1,5 +1,6 @@
 #include "store/Rebuild.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -83,15 +84,16 @@ constexpr std::initializer_list<PlaceTriple> kHotPattern = {
 // disk.
 struct Rebuild {
     // Ten arrays, one per digit, of one count per draw (phases A, D, F).
-    std::array<std::array<std::int32_t, MaxDraws>, 10> work{};
+    // Each phase clears the places it counts in.
+    std::array<std::array<std::int32_t, MaxDraws>, 10> work;
     Digits10 positionCounts[3]{};
     std::optional<TDraws> draws;
     std::vector<TDigitCounts> freq;             // written by A
     std::optional<Digits10> hotOrder;           // B's ranking, its files written
     std::optional<TDigitRatios> repeatRatios;   // written by H
 
-    void ClearWork() {
-        for (auto& a : work) a.fill(0);
+    void ClearWork(std::size_t places) {
+        for (auto& a : work) std::fill_n(a.begin(), places, 0);
     }
     const TDraws& Draws() {
         if (!draws) draws = ReadDraws();
@@ -111,10 +113,10 @@ struct Rebuild {
 
 // "freq.dat" and panels 0 and 1. False when there is no database.
 bool Rebuild::PhaseA() {
-    ClearWork();
     if (!DatabaseExists()) return false;
     TDrawDatabase db;
     const std::int64_t N = db.Count();
+    ClearWork(static_cast<std::size_t>(N));
     SetStatusPanel(0, "Total Draws: " + std::to_string(N));
 
     TDigitCountsFile FreqFile;
@@ -214,7 +216,7 @@ void Rebuild::PhaseC() {
 
 // "order.dat": digit counts by position.
 void Rebuild::PhaseD() {
-    ClearWork();
+    ClearWork(3);
     for (const TDrawRecord& DrawRec : Draws()) {
         const std::int32_t digits[3] = {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3};
         for (int p = 0; p < 3; ++p)
@@ -248,7 +250,7 @@ void Rebuild::PhaseE() {
 
 // "pair.dat": pair counts within draws. False when there is no database.
 bool Rebuild::PhaseF() {
-    ClearWork();
+    ClearWork(10);
     if (!draws && !DatabaseExists()) return false;
     TDigitCountsFile PairFile;
     PairFile.Assign("pair.dat");
@@ -344,8 +346,9 @@ void Rebuild::PhaseI() {
 }  // namespace
 
 void RebuildStatistics() {
-    // Large enough to keep off the stack.
-    auto r = std::make_unique<Rebuild>();
+    // Large enough to keep off the stack; the counts are cleared where
+    // they are used.
+    auto r = std::make_unique_for_overwrite<Rebuild>();
     if (r->PhaseA()) {
         r->PhaseB();
         r->PhaseC();

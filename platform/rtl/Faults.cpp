@@ -4,6 +4,7 @@
 
 #include <strings.h>
 
+#include <climits>
 #include <map>
 
 namespace rtl::faults {
@@ -36,6 +37,10 @@ void Check() {
         RaiseInOut(g_code);
     }
 }
+
+long Passable() { return g_failAt != 0 ? g_failAt - g_count - 1 : LONG_MAX; }
+
+void Pass(long n) { g_count += n; }
 
 void FailOpen(const std::string& name, int code) { g_openFaults[name] = code; }
 

@@ -25,4 +25,10 @@ void Reset();
 // the disk; raises the armed error when this operation is the chosen one.
 void Check();
 
+// For one call that stands for many steps (records read in a row): how
+// many steps from now pass before the armed one (a very large number when
+// none is armed), and Pass(n) counts n such steps without failing.
+long Passable();
+void Pass(long n);
+
 }  // namespace rtl::faults

@@ -1,8 +1,11 @@
 #include "rtl/Files.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 
 #include "rtl/Errors.h"
+#include "rtl/Faults.h"
 
 namespace rtl {
 
@@ -48,6 +51,20 @@ void TFile::Read(void* record) {
     RequireOpen();
     // A trailing partial record reads as the end of the file.
     if (os::Read(file_, record, recordSize_) != recordSize_) RaiseInOut(100);
+}
+
+std::size_t TFile::ReadRecords(void* records, std::size_t count) {
+    RequireOpen();
+    if (count == 0) return 0;
+    // One read of the table is the first record's step (a fault armed for
+    // it fails here); the others' steps are counted with it.
+    const long passable = faults::Passable();
+    const std::size_t n = passable < 1 ? 1 : std::min(count, static_cast<std::size_t>(std::min<long>(passable, LONG_MAX - 1)));
+    const std::size_t bytes = n * recordSize_;
+    const std::size_t got = os::Read(file_, records, bytes);
+    faults::Pass(static_cast<long>(n) - 1);
+    if (got != bytes) RaiseInOut(100);
+    return n;
 }
 
 void TFile::Write(const void* record) {
@@ -183,7 +200,10 @@ bool DeleteFile(const std::string& name) {
 void ReplaceFile(const std::string& from, const std::string& to) { os::Rename(from, to); }
 
 std::string FinalName(const std::string& name) {
-    return os::Probe(name) == os::Kind::Absent ? name : os::Resolve(name);
+    // Only a name that is itself a link stands for a file elsewhere: through
+    // a linked folder the name reaches the same folder as its target.
+    if (os::Probe(name) == os::Kind::Absent || !os::IsLink(name)) return name;
+    return os::Resolve(name);
 }
 
 void ReplaceContents(const std::string& name, const std::string& bytes) {

@@ -39,6 +39,11 @@ public:
     void Seek(std::int64_t record);
     // Reads one whole record at the position and moves past it.
     void Read(void* record);
+    // Reads up to count whole records in a row, each one step as Read is,
+    // and returns how many. It stops early only before a step the fault
+    // hook is armed to fail, which the next Read then meets; a file that
+    // ends first raises as Read does.
+    std::size_t ReadRecords(void* records, std::size_t count);
     void Write(const void* record);
 
 private:
@@ -53,6 +58,7 @@ class TypedFile : public TFile {
 public:
     TypedFile() : TFile(sizeof(T)) {}
     void Read(T& rec) { TFile::Read(&rec); }
+    std::size_t ReadRecords(T* recs, std::size_t count) { return TFile::ReadRecords(recs, count); }
     void Write(const T& rec) { TFile::Write(&rec); }
 };
 

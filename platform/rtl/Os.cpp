@@ -28,10 +28,20 @@ constexpr std::size_t kPendingLimit = 1024 * 1024;
 long g_diskReads = 0;
 long g_diskWrites = 0;
 
-void Step(const std::string& name, const std::string& other = std::string()) {
+void Step(const std::string& name) {
     faults::Check();
     faults::CheckOpen(name);
+}
+
+void Step(const std::string& name, const std::string& other) {
+    Step(name);
     faults::CheckOpen(other);
+}
+
+// A step on a folder named by the caller: an empty name is no folder.
+void FolderStep(const std::string& dir) {
+    Step(dir);
+    if (dir.empty()) RaiseInOut(3);
 }
 
 Kind KindOf(mode_t mode) {
@@ -99,8 +109,17 @@ bool File::Flush() noexcept {
         }
         done += static_cast<std::size_t>(n);
     }
+    sizeHint_ = std::max(sizeHint_, pendingAt_ + static_cast<std::int64_t>(done));
     pending_.clear();
     return ok;
+}
+
+bool File::Begin() {
+    Step(name_);
+    if (fd_ < 0) RaiseInOut(103);
+    const bool fresh = justOpened_;
+    justOpened_ = false;
+    return fresh;
 }
 
 void File::Fill(std::size_t atLeast) {
@@ -108,7 +127,14 @@ void File::Fill(std::size_t atLeast) {
     // cache comes in one read wherever it is first read (the last record
     // before the first, say).
     cacheAt_ = pos_ - pos_ % static_cast<std::int64_t>(kCacheSize);
-    cache_.resize(static_cast<std::size_t>(pos_ - cacheAt_) + std::max(atLeast, kCacheSize));
+    const std::size_t before = static_cast<std::size_t>(pos_ - cacheAt_);
+    std::size_t want = before + std::max(atLeast, kCacheSize);
+    // No more than the file is known to hold, and a byte over so that the
+    // one read also finds the end: a small file costs no 64 KiB buffer.
+    // The size is a hint only; a file that has grown meanwhile shows as a
+    // full read, and the next read beyond the cache fills it again.
+    const std::size_t known = static_cast<std::size_t>(std::max<std::int64_t>(sizeHint_ - cacheAt_, 0)) + 1;
+    cache_.resize(std::max(before + atLeast, std::min(want, known)));
     std::size_t got = 0;
     while (got < cache_.size()) {
         ++g_diskReads;
@@ -138,12 +164,20 @@ void Open(File& f, const std::string& name, Mode mode) {
     }
     if (name.empty()) RaiseInOut(2);
     // O_NONBLOCK: a FIFO must not hold the program until someone writes to
-    // it; it is refused below like any other thing that is no file.
-    int flags = O_CLOEXEC | O_NONBLOCK;
+    // it; it is refused below like any other thing that is no file, before
+    // anything is written. O_NOCTTY: a terminal never becomes the program's.
+    //
+    // Replace empties the file in the open itself. Linux truncates only a
+    // regular file there (the kernel's open tests for one before it
+    // truncates; a FIFO or a terminal ignores O_TRUNC, as POSIX has it, and
+    // no other device is truncated), so a FIFO or a device keeps what it
+    // holds and is then refused by the test below. Emptying with a separate
+    // ftruncate after that test cost one more call for every file written.
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     switch (mode) {
         case Mode::Read: flags |= O_RDONLY; break;
         case Mode::ReadWrite: flags |= O_RDWR; break;
-        case Mode::Replace: flags |= O_RDWR | O_CREAT; break;  // emptied once known to be a file
+        case Mode::Replace: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
         case Mode::Append: flags |= O_WRONLY; break;
         case Mode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW; break;
     }
@@ -154,16 +188,18 @@ void Open(File& f, const std::string& name, Mode mode) {
         RaiseLastInOut();
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (mode == Mode::CreateNew) {
+        // O_CREAT with O_EXCL succeeds only by making the file: it is a new,
+        // empty regular file, and nothing else needs a look.
+        st.st_mode = S_IFREG;
+    } else if (::fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
-        if (!S_ISREG(st.st_mode)) RaiseNotAFile();
         RaiseInOut(ErrnoToInOutCode(err));
     }
-    if (mode == Mode::Replace && st.st_size != 0 && ::ftruncate(fd, 0) != 0) {
-        const int err = errno;
+    if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        RaiseInOut(ErrnoToInOutCode(err));
+        RaiseNotAFile();
     }
     // O_NONBLOCK stays set: it does nothing to a regular file.
     f.fd_ = fd;
@@ -174,11 +210,14 @@ void Open(File& f, const std::string& name, Mode mode) {
     f.cacheEnds_ = false;
     f.pending_.clear();
     f.pendingAt_ = 0;
+    f.sizeHint_ = st.st_size;
+    f.justOpened_ = true;
 }
 
 std::int64_t Size(File& f) {
-    Step(f.name_);
-    if (f.fd_ < 0) RaiseInOut(103);
+    // Asked first thing after the open, the open's own look at the file
+    // answers: a database is counted as soon as it is opened.
+    if (f.Begin()) return f.sizeHint_;
     struct stat st {};
     if (::fstat(f.fd_, &st) != 0) RaiseLastInOut();
     std::int64_t size = st.st_size;
@@ -188,14 +227,12 @@ std::int64_t Size(File& f) {
 }
 
 void Seek(File& f, std::int64_t at) {
-    Step(f.name_);
-    if (f.fd_ < 0) RaiseInOut(103);
+    f.Begin();
     f.pos_ = at;
 }
 
 std::size_t Read(File& f, void* into, std::size_t n) {
-    Step(f.name_);
-    if (f.fd_ < 0) RaiseInOut(103);
+    f.Begin();
     if (f.pos_ < 0) RaiseInOut(100);
     if (!f.pending_.empty() && !f.Flush()) RaiseLastInOut();
     const std::int64_t end = f.cacheAt_ + static_cast<std::int64_t>(f.cache_.size());
@@ -212,27 +249,32 @@ std::size_t Read(File& f, void* into, std::size_t n) {
 }
 
 std::string ReadRest(File& f) {
-    Step(f.name_);
-    if (f.fd_ < 0) RaiseInOut(103);
+    f.Begin();
     if (f.pos_ < 0) RaiseInOut(100);
     if (!f.pending_.empty() && !f.Flush()) RaiseLastInOut();
+    // As much as the file is known to hold and a byte over, so that one
+    // read finds the end; a short read of a regular file is its end.
     std::string rest;
-    char chunk[kCacheSize];
+    std::size_t got = 0;
     for (;;) {
+        const std::size_t known = static_cast<std::size_t>(std::max<std::int64_t>(f.sizeHint_ - f.pos_, 0)) + 1;
+        // A file that has grown since its size was seen goes on in pieces.
+        rest.resize(got + (got == 0 ? known : std::max(known, kCacheSize)));
+        const std::size_t asked = rest.size() - got;
         ++g_diskReads;
-        ssize_t n = ::pread(f.fd_, chunk, sizeof chunk, static_cast<off_t>(f.pos_));
+        ssize_t n = ::pread(f.fd_, rest.data() + got, asked, static_cast<off_t>(f.pos_));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) RaiseLastInOut();
-        if (n == 0) break;
-        rest.append(chunk, static_cast<std::size_t>(n));
+        got += static_cast<std::size_t>(n);
         f.pos_ += n;
+        if (static_cast<std::size_t>(n) < asked) break;
     }
+    rest.resize(got);
     return rest;
 }
 
 void Write(File& f, const void* from, std::size_t n) {
-    Step(f.name_);
-    if (f.fd_ < 0) RaiseInOut(103);
+    f.Begin();
     if (f.pos_ < 0) RaiseInOut(100);
     if (!f.pending_.empty() && f.pos_ != f.pendingAt_ + static_cast<std::int64_t>(f.pending_.size())) {
         if (!f.Flush()) RaiseLastInOut();
@@ -247,8 +289,7 @@ void Write(File& f, const void* from, std::size_t n) {
 }
 
 void Close(File& f) {
-    Step(f.name_);  // on a fault the file stays open for its owner to release
-    if (f.fd_ < 0) RaiseInOut(103);
+    f.Begin();  // on a fault the file stays open for its owner to release
     const bool written = f.Flush();
     const int err = errno;
     const int fd = f.fd_;
@@ -259,16 +300,14 @@ void Close(File& f) {
 }
 
 Attributes Stat(File& f) {
-    Step(f.name_);
-    if (f.fd_ < 0) RaiseInOut(103);
+    f.Begin();
     struct stat st {};
     if (::fstat(f.fd_, &st) != 0) RaiseLastInOut();
     return {static_cast<unsigned>(st.st_mode & 07777), st.st_atim, st.st_mtim};
 }
 
 void SetAttributes(File& f, const Attributes& a) {
-    Step(f.name_);
-    if (f.fd_ < 0) RaiseInOut(103);
+    f.Begin();
     if (!f.pending_.empty() && !f.Flush()) RaiseLastInOut();
     const struct timespec times[2] = {a.accessed, a.modified};
     if (::fchmod(f.fd_, static_cast<mode_t>(a.mode)) != 0 || ::futimens(f.fd_, times) != 0) RaiseLastInOut();
@@ -295,15 +334,23 @@ std::vector<Entry> List(const std::string& dir) {
 }
 
 void ChDir(const std::string& dir) {
-    Step(dir);
-    if (dir.empty()) RaiseInOut(3);
+    FolderStep(dir);
     if (::chdir(dir.c_str()) != 0) RaiseLastInOut();
 }
 
 void MkDir(const std::string& dir) {
-    Step(dir);
-    if (dir.empty()) RaiseInOut(3);
+    FolderStep(dir);
     if (::mkdir(dir.c_str(), 0755) != 0) RaiseLastInOut();
+}
+
+void RemoveDir(const std::string& dir) {
+    FolderStep(dir);
+    if (::rmdir(dir.c_str()) != 0) RaiseLastInOut();
+}
+
+void RequireWritable(const std::string& dir) {
+    FolderStep(dir);
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) RaiseLastInOut();
 }
 
 std::string CurrentDir() {
@@ -338,6 +385,11 @@ void MakeFolders(const std::string& path) {
 std::string Resolve(const std::string& name) {
     char buf[PATH_MAX];
     return !name.empty() && ::realpath(name.c_str(), buf) ? std::string(buf) : name;
+}
+
+bool IsLink(const std::string& name) {
+    struct stat st {};
+    return !name.empty() && ::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 unsigned ModeOf(const std::string& name) {

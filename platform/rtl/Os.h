@@ -61,6 +61,7 @@ private:
     friend void Close(File&);
     friend Attributes Stat(File&);
     friend void SetAttributes(File&, const Attributes&);
+    bool Begin();  // one step on the open file; true when it is the first since the open
     bool Flush() noexcept;
     void Fill(std::size_t atLeast);
     int fd_ = -1;
@@ -69,6 +70,8 @@ private:
     std::string cache_;  // bytes of the file from cacheAt_
     std::int64_t cacheAt_ = 0;
     bool cacheEnds_ = false;  // the cache reaches the end of the file
+    std::int64_t sizeHint_ = 0;  // the size last seen: at the open, or after a write-out
+    bool justOpened_ = false;  // nothing done to the file since the open
     std::string pending_;  // writes not yet on the disk, from pendingAt_
     std::int64_t pendingAt_ = 0;
 };
@@ -111,6 +114,11 @@ struct Entry {
 std::vector<Entry> List(const std::string& dir);
 void ChDir(const std::string& dir);
 void MkDir(const std::string& dir);
+// Removes an empty folder.
+void RemoveDir(const std::string& dir);
+// Raises "File access denied" (or what the host says) unless the program
+// may make and change files in the folder.
+void RequireWritable(const std::string& dir);
 
 // ---- look-ups that are not checked steps ----
 // They find where a name lies and open nothing, so the hook does not count
@@ -126,6 +134,8 @@ void MakeFolders(const std::string& path);
 // The file a name finally stands for, links followed, as an absolute path;
 // the name itself when it stands for nothing.
 std::string Resolve(const std::string& name);
+// Whether the name itself is a symbolic link (not followed).
+bool IsLink(const std::string& name);
 // The permission bits of what name stands for, or 0 when it cannot be seen.
 unsigned ModeOf(const std::string& name);
 

@@ -1,16 +1,15 @@
 #include "rtl/SysUtils.h"
 
 #include <chrono>
-#include <random>
 
 #include "rtl/Errors.h"
 
 namespace rtl {
 namespace {
-std::mt19937& Generator() {
-    static std::mt19937 gen(0);
-    return gen;
-}
+// The class library's generator: a 32-bit linear congruential sequence.
+// Seeding it is one store, where a Mersenne twister fills 624 words at
+// every Randomize (once per statistics rebuild).
+std::uint32_t g_randSeed = 0;
 }  // namespace
 
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }
@@ -78,13 +77,15 @@ std::int32_t StrToIntDef(const std::string& text, std::int32_t fallback) {
 
 void Randomize() {
     auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    Generator().seed(static_cast<std::mt19937::result_type>(now ^ (now >> 32)));
+    g_randSeed = static_cast<std::uint32_t>(now ^ (now >> 32));
 }
 
 std::int32_t Random(std::int32_t range) {
     if (range <= 0) return 0;
-    std::uniform_int_distribution<std::int32_t> dist(0, range - 1);
-    return dist(Generator());
+    g_randSeed = g_randSeed * 0x08088405u + 1u;
+    // The seed's high bits, scaled to the range: the low bits of such a
+    // sequence repeat with short periods.
+    return static_cast<std::int32_t>((static_cast<std::uint64_t>(g_randSeed) * static_cast<std::uint32_t>(range)) >> 32);
 }
 
 }  // namespace rtl

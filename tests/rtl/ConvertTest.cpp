@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "rtl/DateTime.h"
 #include "rtl/Errors.h"
 #include "rtl/SysUtils.h"
@@ -40,6 +42,30 @@ TEST(DateTimeTest, TextsOfDates) {
     EXPECT_EQ(rtl::FormatDate("m/d/yyyy", rtl::EncodeDate(2004, 1, 5)), "1/5/2004");
     EXPECT_FALSE(rtl::IsDecodableDate(1e300));
     EXPECT_FALSE(rtl::IsDecodableDate(0.0 / 0.0));
+}
+
+// Random(n) gives every whole number from 0 to n - 1 and nothing else,
+// whatever the seed; a range of none gives 0.
+TEST(RandomTest, StaysInItsRangeAndReachesEveryValue) {
+    rtl::Randomize();
+    for (std::int32_t range : {1, 2, 10, 1000}) {
+        std::vector<int> seen(static_cast<std::size_t>(range));
+        for (int i = 0; i < 20000; ++i) {
+            const std::int32_t v = rtl::Random(range);
+            ASSERT_GE(v, 0);
+            ASSERT_LT(v, range);
+            ++seen[static_cast<std::size_t>(v)];
+        }
+        for (std::int32_t v = 0; v < range; ++v) EXPECT_GT(seen[static_cast<std::size_t>(v)], 0) << v << " of " << range;
+    }
+    // Parity is spread too: the rebuild draws digits of one parity by
+    // drawing again until one comes.
+    int odd = 0;
+    for (int i = 0; i < 10000; ++i) odd += rtl::Random(10) % 2;
+    EXPECT_GT(odd, 4500);
+    EXPECT_LT(odd, 5500);
+    EXPECT_EQ(rtl::Random(0), 0);
+    EXPECT_EQ(rtl::Random(-5), 0);
 }
 
 TEST(ConvertTest, StrToIntAcceptsWhatTheRunTimeAccepts) {

@@ -1,7 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -216,10 +218,15 @@ TEST_F(HostTableTest, FaultHookFailsEachLogicalStep) {
 int MakeFifo(const char* name) { return ::mkfifo(name, 0644); }
 
 // Only a regular file is ever opened: anything else is refused at once with
-// "File access denied", for every way of opening, and nothing blocks.
+// "File access denied", for every way of opening, and nothing blocks. A
+// FIFO keeps what it holds: the opens that empty a file neither empty nor
+// write it.
 TEST_F(HostTableTest, OnlyRegularFilesOpen) {
     ASSERT_EQ(MakeFifo("fifo.dat"), 0);
     ASSERT_EQ(::mkdir("dir.dat", 0755), 0);
+    const int fifo = ::open("fifo.dat", O_RDWR | O_NONBLOCK);
+    ASSERT_GE(fifo, 0);
+    ASSERT_EQ(::write(fifo, "kept", 4), 4);
     for (const char* name : {"fifo.dat", "dir.dat", "/dev/null"}) {
         SCOPED_TRACE(name);
         for (auto mode : {rtl::os::Mode::Read, rtl::os::Mode::ReadWrite, rtl::os::Mode::Replace,
@@ -231,6 +238,67 @@ TEST_F(HostTableTest, OnlyRegularFilesOpen) {
         EXPECT_EQ(ErrorCodeOf([&] { rtl::FileExists(name); }), 5);
     }
     EXPECT_TRUE(test::Exists("dir.dat"));
+    char held[8] = {};
+    EXPECT_EQ(::read(fifo, held, sizeof held), 4);
+    EXPECT_EQ(std::string(held), "kept");
+    ::close(fifo);
+}
+
+// Records read in a run are each one step: a fault armed for any of them
+// fails that record, after the ones before it came whole, as when they are
+// read one by one; a file that ends early fails as a single read does.
+TEST_F(HostTableTest, RecordsReadInARunFailAtTheArmedRecord) {
+    const std::string bytes = RecordBytes(5);
+    test::WriteFile("r.bin", bytes);
+    for (int armed = 1; armed <= 6; ++armed) {
+        SCOPED_TRACE(armed);
+        rtl::TFile f(24);
+        f.Assign("r.bin");
+        f.Reset();
+        const long start = rtl::faults::Count();
+        rtl::faults::FailNth(armed, 5);
+        std::string got(bytes.size(), '\0');
+        std::size_t read = 0;
+        int code = 0;
+        try {
+            while (read < 5) read += f.ReadRecords(got.data() + read * 24, 5 - read);
+        } catch (const rtl::EInOutError& e) {
+            code = e.ErrorCode;
+        }
+        rtl::faults::Disarm();
+        EXPECT_EQ(read, armed <= 5 ? static_cast<std::size_t>(armed - 1) : 5u);
+        EXPECT_EQ(code, armed <= 5 ? 5 : 0);
+        EXPECT_EQ(rtl::faults::Count() - start, std::min(armed, 5));
+        EXPECT_EQ(got.substr(0, read * 24), bytes.substr(0, read * 24));
+    }
+    test::WriteFile("short.bin", bytes.substr(0, 60));
+    rtl::TFile f(24);
+    f.Assign("short.bin");
+    f.Reset();
+    char recs[72];
+    EXPECT_EQ(ErrorCodeOf([&] { f.ReadRecords(recs, 3); }), 100);
+}
+
+// The size seen at the open only saves calls: a file that another program
+// makes longer after the open is still read to its new end.
+TEST_F(HostTableTest, AFileGrownAfterItsOpenIsReadToItsEnd) {
+    test::WriteFile("r.bin", RecordBytes(2));
+    rtl::TFile records(24);
+    records.Assign("r.bin");
+    records.Reset();
+    rtl::os::File text;
+    rtl::os::Open(text, "r.bin", rtl::os::Mode::Read);
+    const std::string grown = RecordBytes(4000);  // more than one cache fill
+    test::WriteFile("r.bin", grown);
+    EXPECT_EQ(rtl::os::ReadRest(text), grown);
+    rtl::os::Close(text);
+    char rec[24];
+    for (int i = 0; i < 4000; ++i) {
+        records.Read(rec);
+        ASSERT_EQ(std::string(rec, 24), grown.substr(i * 24, 24)) << i;
+    }
+    EXPECT_EQ(ErrorCodeOf([&] { records.Read(rec); }), 100);
+    records.Close();
 }
 
 // The existence test tells "absent" from "cannot tell"; a file created as
