@@ -1,17 +1,11 @@
 #include "win/Drive.h"
 
-#include <dirent.h>
-#include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <system_error>
 #include <vector>
 
+#include "rtl/Errors.h"
 #include "rtl/Os.h"
 
 namespace win {
@@ -22,21 +16,21 @@ std::string Unusable(const std::string& root, const std::string& why) {
            ". Choose another folder with DULO3_ROOT";
 }
 
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // The root as an absolute path, without "." and ".." parts or a trailing
-// slash.
+// slash; empty when the current folder cannot be read.
 std::string Absolute(const std::string& root) {
-    std::error_code ec;
-    std::filesystem::path p = std::filesystem::absolute(root, ec);
-    if (ec) return {};
+    std::filesystem::path p = root;
+    if (p.is_relative()) {
+        const std::string here = rtl::os::CurrentDir();
+        if (here.empty()) return {};
+        p = std::filesystem::path(here) / p;
+    }
     std::string text = p.lexically_normal().string();
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
 }
+
+std::string Parent(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
 }  // namespace
 
@@ -48,23 +42,45 @@ std::string SettleRootFolder() {
     // The folders to make, deepest first, and the one that holds them.
     std::vector<std::string> missing;
     std::string existing = root;
-    struct stat st {};
-    while (::stat(existing.c_str(), &st) != 0) {
-        missing.push_back(existing);
-        existing = std::filesystem::path(existing).parent_path().string();
+    rtl::os::Kind kind;
+    try {
+        while ((kind = rtl::os::Probe(existing)) == rtl::os::Kind::Absent) {
+            missing.push_back(existing);
+            existing = Parent(existing);
+        }
+    } catch (const rtl::EInOutError& e) {
+        return Unusable(root, std::string("\"") + existing + "\" cannot be looked at (" + e.what() + ")");
     }
-    if (!S_ISDIR(st.st_mode))
+    if (kind != rtl::os::Kind::Directory)
         return Unusable(root, missing.empty() ? "it is not a folder" : "\"" + existing + "\" is not a folder");
-    if (missing.empty() && ::access(root.c_str(), W_OK | X_OK) != 0)
-        return Unusable(root, std::string("it cannot be written (") + std::strerror(errno) + ")");
+    if (missing.empty()) {
+        try {
+            rtl::os::RequireWritable(root);
+        } catch (const rtl::EInOutError& e) {
+            return Unusable(root, std::string("it cannot be written (") + e.what() + ")");
+        }
+    }
     // Made from the top down; a failure takes back what was made before it.
     std::vector<std::string> made;
     for (auto part = missing.rbegin(); part != missing.rend(); ++part) {
-        if (::mkdir(part->c_str(), 0755) == 0) {
+        try {
+            rtl::os::MkDir(*part);
             made.push_back(*part);
-        } else if (errno != EEXIST || !IsFolder(*part)) {
-            const std::string why = std::string("it cannot be made (") + std::strerror(errno) + ")";
-            for (auto m = made.rbegin(); m != made.rend(); ++m) ::rmdir(m->c_str());
+        } catch (const rtl::EInOutError& e) {
+            const std::string why = std::string("it cannot be made (") + e.what() + ")";
+            bool madeMeanwhile = false;  // by another program, since the look
+            try {
+                madeMeanwhile = e.ErrorCode == EEXIST && rtl::os::Probe(*part) == rtl::os::Kind::Directory;
+            } catch (const rtl::EInOutError&) {
+            }
+            if (madeMeanwhile) continue;
+            for (auto m = made.rbegin(); m != made.rend(); ++m) {
+                try {
+                    rtl::os::RemoveDir(*m);
+                } catch (const rtl::EInOutError&) {
+                    // Left behind, empty; the message still says why.
+                }
+            }
             return Unusable(root, why);
         }
     }

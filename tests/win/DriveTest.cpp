@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "rtl/Errors.h"
+#include "rtl/Faults.h"
 #include "rtl/Files.h"
 #include "support/TestSupport.h"
 #include "win/Drive.h"
@@ -95,7 +97,8 @@ TEST_F(DriveTest, ARootThatCannotBeUsedIsRefusedAndNothingIsMade) {
     };
     const std::string tail = ". Choose another folder with DULO3_ROOT";
     // Why the host refuses a folder there, for whoever runs the test.
-    const std::string refused = ::mkdir("/proc/dulo3-drive", 0755) == 0 ? "made" : std::strerror(errno);
+    const std::string refused =
+        ::mkdir("/proc/dulo3-drive", 0755) == 0 ? "made" : rtl::InOutMessage(rtl::ErrnoToInOutCode(errno));
     const Case cases[] = {
         {"plain", "The folder \"" + real + "/plain\" cannot hold the program's drive: it is not a folder" + tail},
         {dir + "/plain/sub/drive", "The folder \"" + dir + "/plain/sub/drive\" cannot hold the program's drive: \"" +
@@ -112,6 +115,45 @@ TEST_F(DriveTest, ARootThatCannotBeUsedIsRefusedAndNothingIsMade) {
         EXPECT_EQ(std::getenv("DULO3_ROOT"), c.given) << "the root is left as it was given";
         EXPECT_EQ(Tree(dir), before);
         EXPECT_FALSE(fs::exists("/proc/dulo3-drive"));
+    }
+}
+
+// Settling goes through the host table: whichever of its steps fails (a
+// look, the test that the folder may be written, a folder made), the root
+// is refused with a message naming it, the variable stays as given, and
+// what was made before the failure is taken back.
+TEST_F(DriveTest, EveryStepOfSettlingTheRootCanFail) {
+    ASSERT_EQ(::mkdir((dir + "/there").c_str(), 0755), 0);
+    struct Case {
+        const char* given;
+        int steps;
+    };
+    const Case cases[] = {
+        {"deep/er/drive", 7},  // three looks find nothing, one finds the folder, three folders made
+        {"there", 2},          // the look, the test that it may be written
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        const auto before = Tree(dir);
+        const std::string refusal = "The folder \"" + real + "/" + c.given + "\" cannot hold the program's drive: ";
+        int failures = 0;
+        for (int n = 1;; ++n) {
+            ASSERT_EQ(::chdir(dir.c_str()), 0);
+            ::setenv("DULO3_ROOT", c.given, 1);
+            rtl::faults::Reset();
+            rtl::faults::FailNth(n, 5);
+            const std::string message = win::SettleRootFolder();
+            rtl::faults::Disarm();
+            if (message.empty()) break;
+            ++failures;
+            EXPECT_EQ(message.rfind(refusal, 0), 0u) << "step " << n << ": " << message;
+            EXPECT_NE(message.find("File access denied"), std::string::npos) << "step " << n;
+            EXPECT_EQ(std::getenv("DULO3_ROOT"), std::string(c.given)) << "step " << n;
+            EXPECT_EQ(Tree(dir), before) << "step " << n;
+        }
+        EXPECT_EQ(failures, c.steps);
+        EXPECT_EQ(win::RootFolder(), real + "/" + c.given);
+        EXPECT_TRUE(fs::is_directory(real + "/" + c.given));
     }
 }
 
