@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "analysis/Totals.h"
+#include "analysis/DigitReport.h"
+
+class QLabel;
 
 struct TOddEvenCounts {
     std::int32_t Draws = 0;  // records in the database

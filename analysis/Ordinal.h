@@ -3,7 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "analysis/Totals.h"
+#include "analysis/DigitReport.h"
+
+class QLabel;
 
 // The three records of "order.dat" (record p: how often each digit stood
 // in position p + 1). Empty when there is no database or no "order.dat".

@@ -3,7 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "analysis/Totals.h"
+#include "analysis/DigitReport.h"
+
+class QLabel;
 
 // The ten records of "pair.dat" (record r, field c: pairs of positions
 // holding r and c). Empty when there is no database; with a database,

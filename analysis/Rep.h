@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "analysis/Totals.h"
+#include "analysis/DigitReport.h"
+
+class QLabel;
 
 // The record of "repeat.dat": for each digit, the share of its appearances
 // followed by the same digit in the next draw. Empty when there is no
