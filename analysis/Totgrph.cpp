@@ -24,25 +24,17 @@ TForm17* Form17 = nullptr;
 
 namespace Totgrph {
 
-std::int32_t CumulativeDays = 0;
-std::int32_t LastIndex = 0;
-bool DatabaseRead = false;
+bars::TDrawCountSetting Setting(IniKey);
 
-void LoadCumulativeDays() { bars::LoadDays(CumulativeDays, IniKey, LastIndex); }
+void LoadCumulativeDays() { Setting.Load(); }
 
-void SaveCumulativeDays() { bars::SaveDays(CumulativeDays, IniKey, DatabaseRead); }
+void SaveCumulativeDays() { Setting.Save(); }
 
 TTotalsGraph MakeTotalsGraph(const std::array<std::int32_t, DigitCount>& counters, std::int32_t draws) {
     return bars::MakeGraph(counters, draws, "Cumulative Totals for Past ");
 }
 
 namespace {
-
-// Sets LastIndex from the open database's record count.
-void NoteDatabase(const TDrawDatabase& db) {
-    LastIndex = static_cast<std::int32_t>(db.Count()) - 1;
-    DatabaseRead = true;
-}
 
 // The digits of the last n of draws; n below 1 counts nothing, and an n
 // beyond the stored draws counts from record 0.
@@ -76,9 +68,7 @@ TTotalsGraph ComputeTotalsGraph() {
     std::array<std::int32_t, DigitCount> counters{};
     if (DatabaseExists()) {
         TDrawDatabase db;
-        NoteDatabase(db);
-        LoadCumulativeDays();
-        if (CumulativeDays > LastIndex) CumulativeDays = LastIndex + 1;
+        Setting.LoadBounded(db);
         counters = CountLastDraws(ReadAndClose(db), CumulativeDays);
     }
     return MakeTotalsGraph(counters, CumulativeDays);
@@ -88,7 +78,7 @@ TTotalsGraph RecountTotalsGraph() {
     std::array<std::int32_t, DigitCount> counters{};
     if (DatabaseExists()) {
         TDrawDatabase db;
-        NoteDatabase(db);
+        Setting.NoteDatabase(db);
         counters = CountLastDraws(ReadAndClose(db), CumulativeDays);
     }
     return MakeTotalsGraph(counters, CumulativeDays);

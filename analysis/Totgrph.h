@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "analysis/sums.h"
+#include "analysis/BarGraph.h"
 #include "vcl/Form.h"
 
 class QKeyEvent;
@@ -19,16 +19,17 @@ namespace Totgrph {
 
 inline constexpr int DigitCount = 10;
 
-// The graph's own state, kept as the sums graph keeps its own: N,
-// the last record index and whether a database was read.
-extern std::int32_t CumulativeDays;
-extern std::int32_t LastIndex;
-extern bool DatabaseRead;
-
 // The key in the product ini.
 inline constexpr const char* IniKey = "Cumulative Days";
 
-// bars::LoadDays / bars::SaveDays for CumulativeDays.
+// N and its bound, kept as the sums graph keeps its own, under the names
+// the graph gives them: CumulativeDays (N), LastIndex and DatabaseRead.
+extern bars::TDrawCountSetting Setting;
+inline std::int32_t& CumulativeDays = Setting.Days;
+inline std::int32_t& LastIndex = Setting.LastIndex;
+inline bool& DatabaseRead = Setting.DatabaseRead;
+
+// Setting's Load and Save.
 void LoadCumulativeDays();
 void SaveCumulativeDays();
 

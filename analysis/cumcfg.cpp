@@ -8,5 +8,4 @@ namespace {
 constexpr TDrawCountLayout kTotalsLayout{"Cumulative Totals Configuration", QSize(371, 84), false, 9, 23, true};
 }  // namespace
 
-TForm12::TForm12(QWidget* owner)
-    : TDrawCountForm(owner, kTotalsLayout, Totgrph::CumulativeDays, Totgrph::LastIndex, "graph") {}
+TForm12::TForm12(QWidget* owner) : TDrawCountForm(owner, kTotalsLayout, Totgrph::Setting, "graph") {}

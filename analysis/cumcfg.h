@@ -1,7 +1,7 @@
 // "Cumulative Totals Configuration": how many of the most recent draws the
 // totals bar graph counts. The graph saves the value after the dialog closes.
 #pragma once
-#include "analysis/sumscfg.h"
+#include "analysis/DrawCountForm.h"
 
 class TForm12 : public TDrawCountForm {
     Q_OBJECT

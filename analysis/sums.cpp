@@ -3,20 +3,15 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <algorithm>
-#include <exception>
 
 #include "analysis/Chartfx.h"
 #include "analysis/ComStartup.h"
 #include "analysis/sumscfg.h"
-#include "rtl/SysUtils.h"
 #include "store/Draws.h"
 #include "vcl/Forms.h"
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 #include "win/Host.h"
-#include "win/IniFiles.h"
-#include "win/SettingsFiles.h"
 
 namespace {
 const TComStartup kComStartup;
@@ -26,56 +21,13 @@ TForm4* Form4 = nullptr;
 
 // ---- without widgets ----
 
-namespace bars {
-
-void LoadDays(std::int32_t& days, const char* key, std::int32_t lastIndex) {
-    try {
-        const win::TIniFile ini(win::ProductIniName);
-        days = ini.ReadInteger(win::ProductIniSection, key, lastIndex + 1);
-    } catch (const std::exception&) {
-        // Reading the settings never reports an error: N stays as it was.
-    }
-}
-
-void SaveDays(std::int32_t days, const char* key, bool databaseRead) {
-    if (!databaseRead) return;
-    win::TIniFile ini(win::ProductIniName);
-    ini.WriteInteger(win::ProductIniSection, key, days);
-}
-
-std::string GraphTitle(const std::string& titleHead, std::int32_t draws) {
-    return titleHead + rtl::IntToStr(draws) + " Draws";
-}
-
-double AxisLimitOf(const std::int32_t* counters, std::size_t count) {
-    std::int32_t largest = 0;
-    for (std::size_t i = 0; i < count; ++i) largest = std::max(largest, counters[i]);
-    return static_cast<double>(largest) + 3;
-}
-
-void FillChart(TChartfx& chart, const std::int32_t* counters, const std::string* labels, short count,
-               double axisLimit, const std::string& title) {
-    chart.SetAxisLimit(1, axisLimit);
-    chart.BeginChartData(1, 1, count);
-    chart.SetChartTitleText(TChartfx::TopTitle, title);
-    chart.SetDecimals(0);
-    chart.SetThisSerie(0);
-    for (short i = 0; i < count; ++i) chart.SetPointValue(i, counters[i]);
-    chart.EndChartData(1);
-    for (short i = 0; i < count; ++i) chart.SetPointLabel(i, labels[i]);
-}
-
-}  // namespace bars
-
 namespace sums {
 
-std::int32_t SumAnalysisDays = 0;
-std::int32_t LastIndex = 0;
-bool DatabaseRead = false;
+bars::TDrawCountSetting Setting(IniKey);
 
-void LoadSumAnalysisDays() { bars::LoadDays(SumAnalysisDays, IniKey, LastIndex); }
+void LoadSumAnalysisDays() { Setting.Load(); }
 
-void SaveSumAnalysisDays() { bars::SaveDays(SumAnalysisDays, IniKey, DatabaseRead); }
+void SaveSumAnalysisDays() { Setting.Save(); }
 
 TSumsGraph MakeSumsGraph(const std::array<std::int32_t, SumCount>& counters, std::int32_t draws) {
     return bars::MakeGraph(counters, draws, "Sums Analysis for Past ");
@@ -85,10 +37,7 @@ TSumsGraph ComputeSumsGraph() {
     std::array<std::int32_t, SumCount> counters{};
     if (DatabaseExists()) {
         TDrawDatabase db;
-        LastIndex = static_cast<std::int32_t>(db.Count()) - 1;
-        DatabaseRead = true;
-        LoadSumAnalysisDays();
-        if (SumAnalysisDays > LastIndex) SumAnalysisDays = LastIndex + 1;
+        Setting.LoadBounded(db);
         // The last N records; N below 1 reads nothing.
         TDraws last;
         if (SumAnalysisDays >= 1) last = db.ReadFrom(LastIndex + 1 - SumAnalysisDays);

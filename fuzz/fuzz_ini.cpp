@@ -4,8 +4,7 @@
 
 #include <sys/stat.h>
 
-#include "analysis/sums.h"
-#include "analysis/Totgrph.h"
+#include "analysis/BarGraph.h"
 #include "entry/Addrec.h"
 #include "win/IniFiles.h"
 
@@ -17,9 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::Run([] { ReadQCheck(); });
     fuzz::Run([] {
-        std::int32_t days = 0;
-        bars::LoadDays(days, "Sum Analysis Days", 100);
-        bars::LoadDays(days, "Cumulative Days", 0);
+        bars::TDrawCountSetting sums("Sum Analysis Days");
+        sums.LastIndex = 100;
+        sums.Load();
+        bars::TDrawCountSetting totals("Cumulative Days");
+        totals.Load();
     });
     fuzz::Run([] {
         const win::TIniFile ini("dulo3.ini");
