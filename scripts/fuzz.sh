@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-2}"
 CXX=clang++-14 CC=clang-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DDULO3_FUZZ=ON \
-  -DDULO3_TESTS=OFF -DDULO3_BENCH=OFF >/dev/null
+  -DDULO3_TESTS=OFF -DDULO3_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build/fuzz -j"${FUZZ_JOBS:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
