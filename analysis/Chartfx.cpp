@@ -33,10 +33,14 @@ constexpr int kValueAxisGap = 16;
 constexpr double kBarWidth = 0.85;
 // Space kept free between the labels of neighbouring bars.
 constexpr int kLabelGap = 6;
+// Room between the plot and the labels under it, and between the labels and
+// the bottom title.
+constexpr int kUnderPlotGap = 6;
+constexpr int kTitleGap = 5;
 
 QString Text(const std::string& s) { return QString::fromLatin1(s.c_str()); }
 
-QString ValueText(double value, short decimals) { return QString::number(value, 'f', std::max<short>(decimals, 0)); }
+QString ShownValue(double value, short decimals) { return QString::number(value, 'f', std::max<short>(decimals, 0)); }
 
 // ---- what a screen reader sees ----
 
@@ -58,7 +62,7 @@ public:
         if (!isValid()) return {};
         if (kind_ == Title) return t == QAccessible::Name ? Text(chart_->ChartTitleText(index_)) : QString();
         const QString label = Text(chart_->PointLabel(index_));
-        const QString value = ValueText(chart_->PointValue(index_), chart_->Decimals());
+        const QString value = ShownValue(chart_->PointValue(index_), chart_->Decimals());
         switch (t) {
         case QAccessible::Name: return label;
         case QAccessible::Value: return value;
@@ -174,11 +178,16 @@ TChartfx::TChartfx(QWidget* parent) : QWidget(parent) {
     series_->append(bars_);
     series_->setBarWidth(kBarWidth);
     chart_->addSeries(series_);
+    // The category labels and the bottom title are plain text items of the
+    // control, as the values are: the axis would lay each label out as a
+    // rich text document at every change.
     labelAxis_ = new QBarCategoryAxis;
-    labelAxis_->setLabelsFont(vcl::PixelFont("Arial", 13));
-    // A label too long for its place is broken into lines instead.
-    labelAxis_->setTruncateLabels(false);
-    labelAxis_->setTitleFont(vcl::PixelFont("Arial", 13));
+    labelAxis_->setLabelsVisible(false);
+    labelAxis_->setTitleVisible(false);
+    labelFont_ = vcl::PixelFont("Arial", 13);
+    bottomTitle_ = new QGraphicsSimpleTextItem(chart_);
+    bottomTitle_->setFont(vcl::PixelFont("Arial", 13));
+    bottomTitle_->setData(TextKindKey, TitleText);
     valueAxis_ = new QValueAxis;
     valueAxis_->setLabelsFont(vcl::PixelFont("Arial", 12));
     // Whole steps on the value axis, so "%d" labels never repeat a number.
@@ -189,7 +198,7 @@ TChartfx::TChartfx(QWidget* parent) : QWidget(parent) {
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
     series_->attachAxis(labelAxis_);
     series_->attachAxis(valueAxis_);
-    vcl::Connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceValueLabels(); });
+    vcl::Connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceTexts(); });
     // The program handles no event of the chart, and a focused chart would
     // keep F1 from the windows that answer it themselves.
     setFocusPolicy(Qt::NoFocus);
@@ -260,25 +269,55 @@ bool TChartfx::event(QEvent* event) {
 
 QString TChartfx::FittedLabel(const std::string& label) const {
     const QString text = Text(label);
-    const QFontMetrics metrics(labelAxis_->labelsFont());
+    const QFontMetrics metrics(labelFont_);
     const QFontMetrics valueMetrics(valueAxis_->labelsFont());
     // The plot is the control less its margins and the value axis.
     const int plot = width() - 2 * kChartMargin - kValueAxisGap -
                      valueMetrics.horizontalAdvance(QString::number(std::ceil(std::max(axisLimit_, 1.0))));
     const int room = std::max(plot / std::max(PointCount(), 1) - kLabelGap, metrics.maxWidth());
-    if (metrics.horizontalAdvance(text) <= room) return text.toHtmlEscaped();
+    if (metrics.horizontalAdvance(text) <= room) return text;
     // As many characters to a line as fit in the room under the bar.
     QStringList lines;
     QString line;
     for (QChar c : text) {
         if (!line.isEmpty() && metrics.horizontalAdvance(line + c) > room) {
-            lines << line.toHtmlEscaped();
+            lines << line;
             line.clear();
         }
         line += c;
     }
-    lines << line.toHtmlEscaped();
-    return lines.join("<br>");
+    lines << line;
+    return lines.join('\n');
+}
+
+void TChartfx::PlaceTexts() {
+    PlaceValueLabels();
+    PlaceCategoryLabels();
+}
+
+void TChartfx::PlaceCategoryLabels() {
+    // The labels as the last redraw fitted them (a filling may have begun since).
+    const int count = static_cast<int>(fittedLabels_.size());
+    while (static_cast<int>(categoryLabels_.size()) < count) {
+        auto* item = new QGraphicsSimpleTextItem(chart_);
+        item->setFont(labelFont_);
+        item->setData(TextKindKey, LabelText);
+        categoryLabels_.push_back(item);
+    }
+    const double under = chart_->plotArea().bottom() + kUnderPlotGap;
+    double below = under;
+    for (int i = 0; i < static_cast<int>(categoryLabels_.size()); ++i) {
+        QGraphicsSimpleTextItem* item = categoryLabels_[static_cast<std::size_t>(i)];
+        item->setVisible(i < count);
+        if (i >= count) continue;
+        item->setText(fittedLabels_[static_cast<std::size_t>(i)]);
+        const QRectF box = item->boundingRect();
+        const double centre = chart_->mapToPosition(QPointF(i, 0), series_).x();
+        item->setPos(centre - box.width() / 2, under);
+        below = std::max(below, under + box.height());
+    }
+    const QRectF box = bottomTitle_->boundingRect();
+    bottomTitle_->setPos(chart_->plotArea().center().x() - box.width() / 2, below + kTitleGap);
 }
 
 void TChartfx::PlaceValueLabels() {
@@ -286,6 +325,7 @@ void TChartfx::PlaceValueLabels() {
     while (static_cast<int>(valueLabels_.size()) < count) {
         auto* item = new QGraphicsSimpleTextItem(chart_);
         item->setFont(vcl::PixelFont("Arial", 12));
+        item->setData(TextKindKey, ValueText);
         item->setZValue(chart_->zValue() + 100);
         valueLabels_.push_back(item);
     }
@@ -297,7 +337,7 @@ void TChartfx::PlaceValueLabels() {
         item->setVisible(i < count);
         if (i >= count) continue;
         const double value = values_[static_cast<std::size_t>(i)];
-        item->setText(ValueText(value, decimals_));
+        item->setText(ShownValue(value, decimals_));
         const QRectF box = item->boundingRect();
         const QPointF top = chart_->mapToPosition(QPointF(i, std::max(value, 0.0)), series_);
         // Inside the top of a bar that holds it, white on the bar; above
@@ -316,19 +356,27 @@ void TChartfx::Redraw() {
     bars_->remove(0, bars_->count());
     bars_->append(values);
 
+    // The axis only places the bars: its categories are the bars' numbers
+    // (they must differ), its labels are not shown.
     QStringList categories;
-    for (const std::string& label : labels_) {
-        // Categories must differ; an empty or repeated label is padded with
-        // invisible blanks.
-        QString text = FittedLabel(label);
-        while (categories.contains(text)) text += QChar(0x200B);
-        categories << text;
-    }
+    for (int i = 0; i < PointCount(); ++i) categories << QString::number(i);
     // Each change of an axis lays out its labels again: only what differs
     // is set, the range last.
     if (labelAxis_->categories() != categories) labelAxis_->setCategories(categories);
+    fittedLabels_.clear();
+    int lines = 1;
+    for (const std::string& label : labels_) {
+        fittedLabels_ << FittedLabel(label);
+        lines = std::max(lines, static_cast<int>(fittedLabels_.back().count('\n')) + 1);
+    }
+    // Room under the plot for the labels' lines and the bottom title.
     const QString bottom = Text(ChartTitleText(BottomTitle));
-    if (labelAxis_->titleText() != bottom) labelAxis_->setTitleText(bottom);
+    bottomTitle_->setText(bottom);
+    bottomTitle_->setVisible(!bottom.isEmpty());
+    const int under = kUnderPlotGap + lines * QFontMetrics(labelFont_).height() +
+                      (bottom.isEmpty() ? 0 : kTitleGap + QFontMetrics(bottomTitle_->font()).height());
+    const QMargins margins(kChartMargin, kChartMargin, kChartMargin, kChartMargin + under);
+    if (chart_->margins() != margins) chart_->setMargins(margins);
     const double top = axisLimit_ > 0 ? axisLimit_ : 1;
     const QString format = decimals_ > 0 ? "%." + QString::number(decimals_) + "f" : "%d";
     if (valueAxis_->labelFormat() != format) valueAxis_->setLabelFormat(format);
@@ -337,7 +385,7 @@ void TChartfx::Redraw() {
     if (valueAxis_->min() != 0 || valueAxis_->max() != top) valueAxis_->setRange(0, top);
     // Laid out now, so that the next frame shows the whole chart.
     chart_->layout()->activate();
-    PlaceValueLabels();
+    PlaceTexts();
 
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::VisibleDataChanged);

@@ -8,6 +8,8 @@
 // its titles as texts and one item per bar, named by the bar's label and
 // holding its value.
 #pragma once
+#include <QFont>
+#include <QStringList>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -25,6 +27,11 @@ class TChartfx : public QWidget {
     Q_OBJECT
 public:
     explicit TChartfx(QWidget* parent = nullptr);
+
+    // The text items drawn over the chart carry their kind under this key
+    // of QGraphicsItem::data.
+    static constexpr int TextKindKey = 0;
+    enum TextKind { ValueText = 1, LabelText, TitleText };
 
     // Title places of ChartTitleText.
     static constexpr short TopTitle = 2;
@@ -61,8 +68,13 @@ private:
     void Redraw();
     // A category label broken into lines that fit under its bar.
     QString FittedLabel(const std::string& label) const;
-    // Each value over its bar, where the plot now puts the bar.
+    // The values, the category labels and the bottom title, where the plot
+    // now puts the bars.
+    void PlaceTexts();
+    // Each value over its bar.
     void PlaceValueLabels();
+    // Each label under its bar, and the bottom title under the labels.
+    void PlaceCategoryLabels();
     QChart* chart_;
     QChartView* view_;
     // One series and two axes for the life of the control, updated in place.
@@ -77,6 +89,10 @@ private:
     std::vector<std::string> labels_;
     std::map<short, std::string> titles_;
     std::vector<QGraphicsSimpleTextItem*> valueLabels_;
+    std::vector<QGraphicsSimpleTextItem*> categoryLabels_;
+    QStringList fittedLabels_;  // the labels as shown, broken into lines where needed
+    QGraphicsSimpleTextItem* bottomTitle_;
+    QFont labelFont_;
     bool redrawPosted_ = false;
     int redraws_ = 0;
 };

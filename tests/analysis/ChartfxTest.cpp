@@ -8,7 +8,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
-#include <QTextDocumentFragment>
 #include <QValueAxis>
 #include <functional>
 #include <memory>
@@ -22,6 +21,16 @@
 namespace {
 
 QChart* ChartOf(const TChartfx& chart) { return chart.findChild<QChartView*>()->chart(); }
+
+// The visible text items of one kind that the control draws over its chart.
+std::vector<QGraphicsSimpleTextItem*> Texts(const TChartfx& chart, TChartfx::TextKind kind) {
+    std::vector<QGraphicsSimpleTextItem*> items;
+    for (QGraphicsItem* i : ChartOf(chart)->childItems())
+        if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(i);
+            t && t->isVisible() && t->data(TChartfx::TextKindKey).toInt() == kind)
+            items.push_back(t);
+    return items;
+}
 
 // One drawing in the order the graphs make it.
 void Fill(TChartfx& chart, double limit, const std::vector<double>& values, const std::vector<std::string>& labels,
@@ -192,9 +201,7 @@ TEST(ChartfxTest, ValueLabelsStandWhereTheyCanBeRead) {
         QChart* qc = ChartOf(chart);
         auto* series = qobject_cast<QBarSeries*>(qc->series().value(0));
         ASSERT_NE(series, nullptr);
-        std::vector<QGraphicsSimpleTextItem*> items;
-        for (QGraphicsItem* i : qc->childItems())
-            if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(i); t && t->isVisible()) items.push_back(t);
+        const std::vector<QGraphicsSimpleTextItem*> items = Texts(chart, TChartfx::ValueText);
         ASSERT_EQ(items.size(), c.values.size());
         const double slot = qc->plotArea().width() / static_cast<double>(c.values.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -220,7 +227,9 @@ TEST(ChartfxTest, ValueLabelsStandWhereTheyCanBeRead) {
 }
 
 // A category label is never elided: it stands whole on one line where it
-// fits, else broken into lines that fit.
+// fits, else broken into lines that fit, under its own bar, clear of its
+// neighbours and inside the control; the bottom title stands whole under
+// the labels.
 TEST(ChartfxTest, CategoryLabelsShowWhole) {
     struct Case {
         const char* name;
@@ -239,20 +248,39 @@ TEST(ChartfxTest, CategoryLabelsShowWhole) {
         chart.resize(c.size);
         chart.show();
         Fill(chart, 10, std::vector<double>(c.labels.size(), 2.0), c.labels);
+        chart.SetChartTitleText(TChartfx::BottomTitle, "Sets");
         QApplication::processEvents();
-        auto* x = qobject_cast<QBarCategoryAxis*>(ChartOf(chart)->axes(Qt::Horizontal).value(0));
-        ASSERT_NE(x, nullptr);
-        EXPECT_FALSE(x->labelsTruncated());
-        EXPECT_GE(QFontMetrics(x->labelsFont()).ascent(), 11);
+        QChart* qc = ChartOf(chart);
+        auto* series = qobject_cast<QBarSeries*>(qc->series().value(0));
+        const QRectF control = qc->mapRectFromScene(chart.findChild<QChartView*>()->sceneRect());
+        const std::vector<QGraphicsSimpleTextItem*> items = Texts(chart, TChartfx::LabelText);
+        ASSERT_EQ(items.size(), c.labels.size());
         bool broken = false;
-        for (int i = 0; i < x->count(); ++i) {
-            const QString html = x->at(i);
-            broken = broken || html.contains("<br>");
-            QString plain = QTextDocumentFragment::fromHtml(QString(html).replace("<br>", "")).toPlainText();
-            plain.remove(QChar(0x200B));
-            EXPECT_EQ(plain.toStdString(), c.labels[static_cast<std::size_t>(i)]);
+        QRectF previous;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_GE(QFontMetrics(items[i]->font()).ascent(), 11);
+            const QString text = items[i]->text();
+            broken = broken || text.contains('\n');
+            EXPECT_EQ(QString(text).remove('\n').toStdString(), c.labels[i]);
+            const QRectF box = items[i]->mapRectToItem(qc, items[i]->boundingRect());
+            const double centre = qc->mapToPosition(QPointF(static_cast<double>(i), 0), series).x();
+            EXPECT_NEAR(box.center().x(), centre, 1.0) << "under its bar";
+            EXPECT_GE(box.top(), qc->plotArea().bottom()) << "under the plot";
+            if (c.labels[i].empty()) continue;  // nothing to show
+            EXPECT_TRUE(control.contains(box)) << "inside the control";
+            if (!previous.isNull()) { EXPECT_FALSE(box.intersects(previous)); }
+            previous = box;
+            for (const QString& line : text.split('\n'))
+                EXPECT_LE(QFontMetrics(items[i]->font()).horizontalAdvance(line), box.width() + 0.5);
         }
         EXPECT_EQ(broken, c.broken);
+        const std::vector<QGraphicsSimpleTextItem*> title = Texts(chart, TChartfx::TitleText);
+        ASSERT_EQ(title.size(), 1u);
+        EXPECT_EQ(title[0]->text(), "Sets");
+        const QRectF titleBox = title[0]->mapRectToItem(qc, title[0]->boundingRect());
+        EXPECT_TRUE(control.contains(titleBox));
+        for (auto* item : items) EXPECT_GE(titleBox.top(), item->mapRectToItem(qc, item->boundingRect()).bottom());
     }
 }
 
