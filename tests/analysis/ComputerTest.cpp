@@ -17,6 +17,7 @@
 #include "rtl/DateTime.h"
 #include "rtl/Errors.h"
 #include "rtl/Faults.h"
+#include "support/Pdf.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "vcl/Jpeg.h"
@@ -53,27 +54,8 @@ const char* const kPrintHeadings[ChoiceBoxCount] = {"Hot Numbers",   "Cold Numbe
                                                     "Odd/Even Picks", "Ordinal Picks", "Pairs Picks",
                                                     "Percentage Repeats"};
 
-std::string Shell(const std::string& command) {
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        ::pclose(p);
-    }
-    return out;
-}
-
-// The non-empty lines of a PDF file's text, blanks run together.
-Lines PdfLines(const std::string& pdf) {
-    Lines out;
-    const QString text = QString::fromUtf8(Shell("pdftotext -layout '" + pdf + "' -").c_str());
-    for (const QString& line : text.split(QRegularExpression("[\\n\\f]"))) {
-        const QString flat = line.simplified();
-        if (!flat.isEmpty()) out.push_back(flat.toStdString());
-    }
-    return out;
-}
+using test::PdfLines;
+using test::Shell;
 
 std::string Simplified(const std::string& s) { return QString::fromStdString(s).simplified().toStdString(); }
 

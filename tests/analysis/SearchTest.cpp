@@ -12,6 +12,7 @@
 #include "analysis/Search.h"
 #include "rtl/Errors.h"
 #include "rtl/Faults.h"
+#include "support/ListLines.h"
 #include "vcl/SpinEdit.h"
 
 namespace {
@@ -60,11 +61,7 @@ Lines LinesOf(const std::vector<int>& records) {
     return out;
 }
 
-Lines ListLines(const QListWidget* list) {
-    Lines out;
-    for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().toStdString());
-    return out;
-}
+using test::ListLines;
 
 class SearchTest : public test::DigitReportTest {};
 

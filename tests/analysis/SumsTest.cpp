@@ -62,9 +62,6 @@ protected:
     }
 };
 
-// The settings dialog on its own.
-class SumscfgTest : public SumsTest {};
-
 // Sums 0, 6, 27, 12 and 6 from oldest to newest.
 const std::vector<Triple> kFive = {{0, 0, 0}, {1, 2, 3}, {9, 9, 9}, {4, 4, 4}, {1, 2, 3}};
 
@@ -137,26 +134,6 @@ TEST_F(SumsTest, Form4LayoutAndCaptions) {
     for (QWidget* inner : w.Chartfx1->findChildren<QWidget*>())
         EXPECT_FALSE(inner->focusPolicy() & Qt::TabFocus) << inner->metaObject()->className();
     EXPECT_TRUE(w.Button1->focusPolicy() & Qt::TabFocus);
-}
-
-TEST_F(SumscfgTest, Form21LayoutAndCaptions) {
-    TForm21 d;
-    EXPECT_EQ(d.windowTitle(), "Sums Analysis Configuration");
-    EXPECT_EQ(d.size(), QSize(371, 91));
-    EXPECT_NE(d.minimumSize(), d.maximumSize());  // sizeable
-    EXPECT_EQ(d.Panel1->geometry(), QRect(73, 8, 225, 67));
-    EXPECT_EQ(d.Panel1->frameShadow(), QFrame::Sunken);
-    EXPECT_EQ(d.Label1->text(), "How Many Draws to Track:");
-    EXPECT_EQ(d.Label1->parentWidget(), d.Panel1);
-    EXPECT_EQ(d.Label1->pos(), QPoint(16, 24));
-    EXPECT_EQ(d.SpinEdit1->parentWidget(), d.Panel1);
-    EXPECT_EQ(d.SpinEdit1->geometry(), QRect(160, 16, 41, 22));
-    EXPECT_EQ(d.SpinEdit1->MaxLength(), 3);
-    EXPECT_EQ(d.SpinEdit1->MinValue(), 1);
-    EXPECT_EQ(d.SpinEdit1->MaxValue(), 730);
-    EXPECT_EQ(d.SpinEdit1->Value(), 1);
-    EXPECT_EQ(d.Button1->text(), "&Save");
-    EXPECT_EQ(d.Button1->geometry(), QRect(312, 24, 51, 25));
 }
 
 TEST_F(SumsTest, ShownWindowHandsTheDrawingToTheChart) {
@@ -361,36 +338,6 @@ TEST_F(SumsTest, F1OpensSumsFromTheWindowItselfOnly) {
     w.setFocus();
     ASSERT_EQ(w.focusWidget(), &w);
     QTest::keyClick(&w, Qt::Key_F1, Qt::ShiftModifier);
-    EXPECT_EQ(help, std::vector<std::string>{"sums"});
-}
-
-TEST_F(SumscfgTest, SaveTakesTheFieldPulledIntoItsRange) {
-    struct Case {
-        const char* typed;
-        std::int32_t saved;
-    };
-    const Case cases[] = {{"7", 7}, {"999", 10}, {"0", 1}, {"", 1}, {"-", 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        sums::LastIndex = 9;
-        sums::SumAnalysisDays = 4;
-        TForm21 d;
-        ShowActive(&d);
-        EXPECT_EQ(d.SpinEdit1->Value(), 4);
-        sumstotals::TypeAndSave(d, c.typed);
-        EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(sums::SumAnalysisDays, c.saved);
-    }
-}
-
-TEST_F(SumscfgTest, F1OpensSumsFromTheDialogItselfOnly) {
-    TForm21 d;
-    ShowActive(&d);
-    ASSERT_EQ(d.focusWidget(), d.SpinEdit1);
-    QTest::keyClick(d.SpinEdit1, Qt::Key_F1);
-    EXPECT_TRUE(help.empty()) << "the field has the focus";
-    d.setFocus();
-    QTest::keyClick(&d, Qt::Key_F1);
     EXPECT_EQ(help, std::vector<std::string>{"sums"});
 }
 

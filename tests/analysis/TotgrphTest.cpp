@@ -97,9 +97,6 @@ protected:
     }
 };
 
-// The settings dialog on its own.
-class CumcfgTest : public TotgrphTest {};
-
 TEST_F(TotgrphTest, DrawingWhenShownCountsTheDigitsOfTheLastNDraws) {
     const Case cases[] = {
         {"one draw 1 2 3, no key", std::vector<Triple>{{1, 2, 3}}, std::nullopt, 0, 1, {{1, 1}, {2, 1}, {3, 1}}, 4, 0},
@@ -165,28 +162,6 @@ TEST_F(TotgrphTest, Form17LayoutAndCaptions) {
         EXPECT_EQ(b->font().family(), "Arial");
         EXPECT_FALSE(b->focusPolicy() & Qt::TabFocus) << "no tab stop";
     }
-}
-
-TEST_F(CumcfgTest, Form12LayoutAndCaptions) {
-    TForm12 d;
-    EXPECT_EQ(d.windowTitle(), "Cumulative Totals Configuration");
-    EXPECT_EQ(d.size(), QSize(371, 84));
-    EXPECT_EQ(d.minimumSize(), d.maximumSize());
-    EXPECT_EQ(d.Panel1->geometry(), QRect(73, 9, 225, 67));
-    EXPECT_EQ(d.Panel1->frameShadow(), QFrame::Sunken);
-    EXPECT_EQ(d.Panel1->font().family(), "Arial");
-    EXPECT_EQ(d.Panel1->font().pixelSize(), 11);
-    EXPECT_EQ(d.Label1->text(), "How Many Draws to Track:");
-    EXPECT_EQ(d.Label1->parentWidget(), d.Panel1);
-    EXPECT_EQ(d.Label1->pos(), QPoint(16, 24));
-    EXPECT_EQ(d.SpinEdit1->parentWidget(), d.Panel1);
-    EXPECT_EQ(d.SpinEdit1->geometry(), QRect(160, 16, 41, 23));
-    EXPECT_EQ(d.SpinEdit1->MaxLength(), 3);
-    EXPECT_EQ(d.SpinEdit1->MinValue(), 1);
-    EXPECT_EQ(d.SpinEdit1->MaxValue(), 730);
-    EXPECT_EQ(d.SpinEdit1->Value(), 1);
-    EXPECT_EQ(d.Button1->text(), "&Save");
-    EXPECT_EQ(d.Button1->geometry(), QRect(312, 24, 51, 25));
 }
 
 TEST_F(TotgrphTest, ShownWindowHandsTheDrawingToTheChart) {
@@ -446,36 +421,6 @@ TEST_F(TotgrphTest, F1OpensGraphFromTheWindowItselfOnly) {
     // A control with the focus does not pass F1 on.
     w.BitBtn1->setFocus();
     QTest::keyClick(w.BitBtn1, Qt::Key_F1);
-    EXPECT_EQ(help, std::vector<std::string>{"graph"});
-}
-
-TEST_F(CumcfgTest, SaveTakesTheFieldPulledIntoItsRange) {
-    struct Case {
-        const char* typed;
-        std::int32_t saved;
-    };
-    const Case cases[] = {{"3", 3}, {"250", 6}, {"0", 1}, {"", 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        Totgrph::LastIndex = 5;
-        Totgrph::CumulativeDays = 2;
-        TForm12 d;
-        ShowActive(&d);
-        EXPECT_EQ(d.SpinEdit1->Value(), 2);
-        sumstotals::TypeAndSave(d, c.typed);
-        EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(Totgrph::CumulativeDays, c.saved);
-    }
-}
-
-TEST_F(CumcfgTest, F1OpensGraphFromTheDialogItselfOnly) {
-    TForm12 d;
-    ShowActive(&d);
-    ASSERT_EQ(d.focusWidget(), d.SpinEdit1);
-    QTest::keyClick(d.SpinEdit1, Qt::Key_F1);
-    EXPECT_TRUE(help.empty()) << "the field has the focus";
-    d.setFocus();
-    QTest::keyClick(&d, Qt::Key_F1);
     EXPECT_EQ(help, std::vector<std::string>{"graph"});
 }
 

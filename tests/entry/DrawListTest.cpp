@@ -8,17 +8,14 @@
 #include "entry/Win.h"
 #include "rtl/Errors.h"
 #include "rtl/Faults.h"
+#include "support/ListLines.h"
 #include "vcl/Guard.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines ListLines(const QListWidget* list) {
-    Lines out;
-    for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().toStdString());
-    return out;
-}
+using test::ListLines;
 
 class DrawListTest : public test::EntryTest {};
 

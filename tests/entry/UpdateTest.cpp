@@ -15,17 +15,14 @@
 #include "rtl/Errors.h"
 #include "rtl/Faults.h"
 #include "store/Rebuild.h"
+#include "support/ListLines.h"
 #include "vcl/SpinEdit.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines ListLines(const QListWidget* list) {
-    Lines out;
-    for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().toStdString());
-    return out;
-}
+using test::ListLines;
 
 std::string DateText(const TDrawRecord& r) { return rtl::MdyText(r.DrawDate); }
 

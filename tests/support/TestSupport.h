@@ -76,4 +76,7 @@ std::string Lines(const std::vector<std::string>& lines);
 // The bytes of TDigitCounts records.
 std::string CountRecords(const std::vector<TDigitCounts>& records);
 
+// What a shell command writes to its standard output.
+std::string Shell(const std::string& command);
+
 }  // namespace test

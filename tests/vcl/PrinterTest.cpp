@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "support/Pdf.h"
 #include "support/TestSupport.h"
 #include "vcl/Printer.h"
 
@@ -17,42 +18,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The output of a shell command.
-std::string Shell(const std::string& command) {
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        ::pclose(p);
-    }
-    return out;
-}
-
-bool HavePoppler() { return !Shell("command -v pdftotext pdfinfo pdffonts").empty(); }
-
-// The non-empty text lines of each page, blanks run together.
-std::vector<Lines> PdfPages(const std::string& pdf) {
-    const QString text = QString::fromUtf8(Shell("pdftotext -layout '" + pdf + "' -").c_str());
-    std::vector<Lines> pages;
-    QStringList pageTexts = text.split('\f');
-    if (!pageTexts.isEmpty() && pageTexts.back().trimmed().isEmpty()) pageTexts.removeLast();
-    for (const QString& page : pageTexts) {
-        Lines lines;
-        for (const QString& line : page.split('\n')) {
-            const QString flat = line.simplified();
-            if (!flat.isEmpty()) lines.push_back(flat.toStdString());
-        }
-        pages.push_back(lines);
-    }
-    return pages;
-}
-
-int PdfPageCount(const std::string& pdf) {
-    const QString info = QString::fromUtf8(Shell("pdfinfo '" + pdf + "'").c_str());
-    const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+using test::HavePoppler;
+using test::PdfPageCount;
+using test::PdfPages;
+using test::Shell;
 
 // Top and height of the first word of each text line, from pdftotext's
 // word boxes.
