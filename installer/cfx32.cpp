@@ -1,16 +1,18 @@
 // The loadable module of the chart control, installed as "cfx32.ocx" in the
 // system folder. Its one export, DllRegisterServer, records the control's
 // registration in the virtual drive: the Windows folder's "cfx32.reg" names
-// the module that registered itself. Writing it again replaces the record,
-// so registering twice leaves one record, as a registry key would.
+// the module that registered itself. Writing it again replaces the record
+// whole, so registering twice leaves one record, as a registry key would, and
+// a failing disk leaves the old record rather than half of the new one.
 #include <dlfcn.h>
 
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "rtl/Errors.h"
+#include "rtl/Files.h"
 #include "win/Drive.h"
 
 extern "C" __attribute__((visibility("default"))) std::int32_t DllRegisterServer();
@@ -32,10 +34,11 @@ std::string ModulePath() {
 std::int32_t DllRegisterServer() {
     const std::string module = ModulePath();
     if (module.empty()) return kClassError;
-    const std::string record = win::FindNoCase(win::WindowsFolder(), "cfx32.reg");
-    std::FILE* f = std::fopen(record.c_str(), "wb");
-    if (!f) return kClassError;
-    const std::string text = "[cfx32.ocx]\r\nInprocServer32=" + module + "\r\n";
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && written ? kOk : kClassError;
+    try {
+        const std::string record = win::FindNoCase(win::WindowsFolder(), "cfx32.reg");
+        rtl::ReplaceContents(record, "[cfx32.ocx]\r\nInprocServer32=" + module + "\r\n");
+    } catch (const rtl::Exception&) {
+        return kClassError;
+    }
+    return kOk;
 }
