@@ -1,7 +1,8 @@
 // Times how long each window of the program takes to appear: from its
 // creation until its first frame is painted, with a full database of 731
 // draws and its statistics files in place. At the end it prints each
-// window's median time over the quickest window's.
+// window's median time over the quickest window's, and the main window's
+// time beside the least that any window of its size needs.
 //
 // Runs on the X display of DISPLAY, as a user sees the windows, or on the
 // offscreen platform without one (or as QT_QPA_PLATFORM says).
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QObject>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -48,6 +50,7 @@
 #include "entry/deldbf.h"
 #include "store/Draws.h"
 #include "store/Rebuild.h"
+#include "vcl/Gradient.h"
 #include "win/Host.h"
 
 namespace {
@@ -127,6 +130,30 @@ void Appear(benchmark::State& state, Form** instance) {
     }
 }
 
+// The least a window of the main window's size does before its first
+// frame: a bare top-level window of the screen's size filled by the same
+// gradient, with no menu, status bar, picture or text. Every pixel of a
+// fresh screen-sized buffer is written once; the gradient's fill is the
+// quickest way the toolkit has to do that (it spreads the rows over
+// threads, where a plain background fills them on one). On a machine where
+// fresh memory is dear this floor alone is more than twice the quickest
+// dialog, so the main window is read against it as well.
+class ScreenSizedFloor : public QWidget {
+public:
+    ScreenSizedFloor() {
+        auto* gradient = new vcl::TGradient(this);
+        gradient->SetColorBegin(vcl::clSkyBlue);
+        gradient->SetColorEnd(vcl::clBlue);
+        gradient->SetStyle(vcl::TGradientStyle::gsRadialC);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        resize(screen ? screen->size() : QSize(800, 600));
+        gradient->setGeometry(rect());
+    }
+};
+
+constexpr const char* kMainWindowName = "Dulo 3";
+constexpr const char* kFloorName = "Floor: bare screen-sized window";
+
 template <typename Form>
 void Register(const char* name, Form** instance) {
     benchmark::RegisterBenchmark(name, [instance](benchmark::State& s) { Appear<Form>(s, instance); })
@@ -137,7 +164,8 @@ void Register(const char* name, Form** instance) {
 }
 
 void RegisterAll() {
-    Register<TForm1>("Dulo 3", nullptr);
+    Register<TForm1>(kMainWindowName, nullptr);
+    Register<ScreenSizedFloor>(kFloorName, nullptr);
     Register<TForm3>("Update Database Sub-Menu", &Form3);
     Register<TForm13>("Add Winning Entries", &Form13);
     Register<TForm14>("Correct It!", &Form14);
@@ -172,6 +200,14 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
+        // The floor is no window of the program: it stands apart from the
+        // ratios over the quickest window.
+        const auto floor = medians_.find(kFloorName);
+        double floorMs = 0;
+        if (floor != medians_.end()) {
+            floorMs = floor->second;
+            medians_.erase(floor);
+        }
         if (medians_.empty()) return;
         auto quickest = std::min_element(medians_.begin(), medians_.end(),
                                          [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -185,6 +221,11 @@ public:
                       << std::setprecision(2) << std::setw(8) << ms << " ms  " << ratio << "\n";
         }
         std::cout << "Largest ratio: " << worst << "\n";
+        const auto main = medians_.find(kMainWindowName);
+        if (floorMs > 0 && main != medians_.end())
+            std::cout << "The main window's floor (a bare window of the screen's size with its gradient): " << floorMs
+                      << " ms, " << floorMs / quickest->second << " over the quickest window; the main window is "
+                      << main->second / floorMs << " times its floor\n";
     }
 
 private:
