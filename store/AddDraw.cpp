@@ -42,8 +42,8 @@ std::string ScratchName(const std::string& target) {
 }
 
 // Writes the 90 latest stored draws and the new one to the scratch file and
-// renames it over the database. Returns the records in the new database.
-std::int64_t CutBack(TDrawDatabase& db, const TDrawRecord& DrawRec) {
+// renames it over the database. Returns the records of the new database.
+TDraws CutBack(TDrawDatabase& db, const TDrawRecord& DrawRec) {
     const std::string target = rtl::FinalName(DataFileName);
     const std::string scratch = ScratchName(target);
     ScratchRemover remover(scratch);
@@ -52,16 +52,19 @@ std::int64_t CutBack(TDrawDatabase& db, const TDrawRecord& DrawRec) {
     rtl::os::Remove(scratch);
     TDrawDatabase TempFile(scratch, TDrawDatabase::TOpen::New);
     remover.Arm();
-    for (const TDrawRecord& TempRec : db.ReadFrom(CutBackFirst)) TempFile.Append(TempRec);
+    TDraws kept = db.ReadFrom(CutBackFirst);
+    for (TDrawRecord& TempRec : kept) {
+        TempRec.Padding = 0;  // as written
+        TempFile.Append(TempRec);
+    }
     TempFile.Append(DrawRec);
-    const std::int64_t count = TempFile.Count();
     TempFile.Close();
     db.Close();
 
     // One rename: the database is the old file or the new one, never gone.
     rtl::ReplaceFile(scratch, target);
     remover.Disarm();
-    return count;
+    return kept;
 }
 
 }  // namespace
@@ -71,19 +74,23 @@ TStoreResult StoreDraw(const TDrawRecord& DrawRec) {
     if (DatabaseExists()) {
         TDrawDatabase db;  // refuses more than MaxDraws
         if (db.Count() == MaxDraws) {
-            result.Count = CutBack(db, DrawRec);
+            result.Draws = CutBack(db, DrawRec);
             result.CutBack = true;
         } else {
+            // Read in the same opening, so the rebuild that follows needs
+            // no second look at the disk.
+            result.Draws = db.ReadAll();
             db.Append(DrawRec);
             db.Close();
-            result.Count = db.Count();
         }
     } else {
         TDrawDatabase db(DataFileName, TDrawDatabase::TOpen::New);
         db.Append(DrawRec);
         db.Close();
-        result.Count = 1;
     }
+    result.Draws.push_back(DrawRec);
+    result.Draws.back().Padding = 0;  // as written
+    result.Count = static_cast<std::int64_t>(result.Draws.size());
     // Only once the draw is safely stored, so a failed add never shows the
     // count it did not reach.
     SetStatusPanel(0, "Total Draws: " + rtl::IntToStr(result.Count));
@@ -105,6 +112,6 @@ TStoreResult EnterDraw(const TDrawEntry& entry,
     }
     const TStoreResult result = StoreDraw(DrawRec);
     if (afterStore) afterStore(result);
-    RebuildStatistics();
+    RebuildStatistics(result.Draws);
     return result;
 }

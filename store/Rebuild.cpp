@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -77,28 +76,38 @@ void WriteDigitLines(rtl::TextFile& f, const Digits10& order, int from, int to) 
 constexpr std::initializer_list<PlaceTriple> kHotPattern = {
     {0, 1, 2}, {0, 1, 3}, {1, 2, 3}, {0, 2, 3}, {0, 1, 4}};
 
+// What phases C, D, F and H count over all the draws, in one pass.
+struct Tally {
+    std::int64_t odd = 0, even = 0;    // digits of each parity (C)
+    Digits10 position[3]{};            // digits by position (D)
+    std::array<Digits10, 10> pairs{};  // [y][x]: y and x in one draw (F)
+    Digits10 repeats{};                // digits that came again next draw (H)
+    TDigitRatios totals{};             // digits that had a next draw (H)
+};
+
 // Working storage of one rebuild. A phase that needs what an earlier phase
-// wrote takes it from here rather than reading the file back, and the
-// database is read once, by the first phase that needs it. A guard on a file
+// wrote takes it from here rather than reading the file back; the database
+// is read once, by the first phase that needs it, unless the caller has its
+// records already; and the draws are counted in one pass. A guard on a file
 // that this rebuild has just read or written holds without a look at the
 // disk.
 struct Rebuild {
-    // Ten arrays, one per digit, of one count per draw (phases A, D, F).
-    // Each phase clears the places it counts in.
-    std::array<std::array<std::int32_t, MaxDraws>, 10> work;
+    const TDraws* draws = nullptr;  // the database's records, once known
+    TDraws read;                    // those records when this rebuild read them
+    std::optional<Tally> tally;
     Digits10 positionCounts[3]{};
-    std::optional<TDraws> draws;
     std::vector<TDigitCounts> freq;             // written by A
     std::optional<Digits10> hotOrder;           // B's ranking, its files written
     std::optional<TDigitRatios> repeatRatios;   // written by H
 
-    void ClearWork(std::size_t places) {
-        for (auto& a : work) std::fill_n(a.begin(), places, 0);
-    }
     const TDraws& Draws() {
-        if (!draws) draws = ReadDraws();
+        if (!draws) {
+            read = ReadDraws();
+            draws = &read;
+        }
         return *draws;
     }
+    const Tally& Counts();
 
     bool PhaseA();
     void PhaseB();
@@ -111,25 +120,51 @@ struct Rebuild {
     void PhaseI();
 };
 
+const Tally& Rebuild::Counts() {
+    if (tally) return *tally;
+    Tally& t = tally.emplace();
+    const TDraws& all = Draws();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::int32_t digits[3] = {all[i].Digit1, all[i].Digit2, all[i].Digit3};
+        for (int p = 0; p < 3; ++p) {
+            const std::int32_t v = digits[p];
+            if (v == 1 || v == 3 || v == 5 || v == 7 || v == 9) ++t.odd;
+            else ++t.even;
+            if (!IsDigit(v)) continue;
+            ++t.position[p][v];
+            for (int q = 0; q < 3; ++q)
+                if (q != p && IsDigit(digits[q])) ++t.pairs[digits[q]][v];
+            if (i + 1 < all.size()) {
+                const TDrawRecord& next = all[i + 1];
+                if (v == next.Digit1 || v == next.Digit2 || v == next.Digit3) ++t.repeats[v];
+                t.totals[v] += 1.0f;
+            }
+        }
+    }
+    // Ordered pairs counted each pair of equal digits twice.
+    for (int d = 0; d < 10; ++d) t.pairs[d][d] /= 2;
+    return t;
+}
+
 // "freq.dat" and panels 0 and 1. False when there is no database.
 bool Rebuild::PhaseA() {
-    if (!DatabaseExists()) return false;
-    TDrawDatabase db;
-    const std::int64_t N = db.Count();
-    ClearWork(static_cast<std::size_t>(N));
+    std::optional<TDrawDatabase> db;
+    if (!draws) {
+        if (!DatabaseExists()) return false;
+        db.emplace();
+    }
+    const std::int64_t N = db ? db->Count() : static_cast<std::int64_t>(draws->size());
     SetStatusPanel(0, "Total Draws: " + std::to_string(N));
 
     TDigitCountsFile FreqFile;
     FreqFile.Assign("freq.dat");
     FreqFile.Rewrite();
 
-    SetStatusPanel(1, "Last Draw Date: " + rtl::DateToStr(db.ReadLast().DrawDate));
+    SetStatusPanel(1, "Last Draw Date: " + rtl::DateToStr(db ? db->ReadLast().DrawDate : draws->back().DrawDate));
 
-    draws = db.ReadAll();
-    for (std::size_t i = 0; i < draws->size(); ++i) {
-        const TDrawRecord& DrawRec = (*draws)[i];
-        for (std::int32_t v : {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3})
-            if (IsDigit(v)) ++work[v][i];
+    if (db) {
+        read = db->ReadAll();
+        draws = &read;
     }
 
     // The frequency window: all draws up to 89, then the last 90 (at
@@ -139,14 +174,18 @@ bool Rebuild::PhaseA() {
     if (L > 89) S = L - 89;
     if (L == 89) S = 1;
     if (L < 89) S = 0;
-    TDigitCounts FreqRec;
+    freq.reserve(static_cast<std::size_t>(L - S + 1));
     for (std::int64_t i = S; i <= L; ++i) {
-        for (int d = 0; d < 10; ++d) FreqRec[d] = work[d][i];
+        // How often each digit stands in draw i.
+        TDigitCounts FreqRec{};
+        const TDrawRecord& DrawRec = (*draws)[static_cast<std::size_t>(i)];
+        for (std::int32_t v : {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3})
+            if (IsDigit(v)) ++FreqRec[v];
         FreqFile.Write(FreqRec);
         freq.push_back(FreqRec);
     }
     FreqFile.Close();
-    db.Close();
+    if (db) db->Close();
     return true;
 }
 
@@ -181,14 +220,8 @@ void Rebuild::PhaseB() {
 // "oddeven.dat": two random digits of the database's parity and a hot digit.
 // Runs only after phase B; its hot digits are the lines of "hottest.dat".
 void Rebuild::PhaseC() {
-    std::int64_t odd = 0, even = 0;
     TotalDraws = static_cast<std::int32_t>(Draws().size());
-    for (const TDrawRecord& DrawRec : Draws())
-        for (std::int32_t v : {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3}) {
-            if (v == 1 || v == 3 || v == 5 || v == 7 || v == 9) ++odd;
-            else ++even;
-        }
-    const int parity = odd > even ? 1 : 0;
+    const int parity = Counts().odd > Counts().even ? 1 : 0;
 
     std::string HottestLines[5];
     for (int k = 0; k < 5; ++k) HottestLines[k] = std::to_string((*hotOrder)[k]);
@@ -216,18 +249,12 @@ void Rebuild::PhaseC() {
 
 // "order.dat": digit counts by position.
 void Rebuild::PhaseD() {
-    ClearWork(3);
-    for (const TDrawRecord& DrawRec : Draws()) {
-        const std::int32_t digits[3] = {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3};
-        for (int p = 0; p < 3; ++p)
-            if (IsDigit(digits[p])) ++work[digits[p]][p];
-    }
     TDigitCountsFile OrderFile;
     TDigitCounts OrderRec;
     OrderFile.Assign("order.dat");
     OrderFile.Rewrite();
     for (int p = 0; p < 3; ++p) {
-        for (int d = 0; d < 10; ++d) OrderRec[d] = work[d][p];
+        OrderRec = Counts().position[p];
         OrderFile.Write(OrderRec);
         positionCounts[p] = OrderRec;
     }
@@ -250,24 +277,14 @@ void Rebuild::PhaseE() {
 
 // "pair.dat": pair counts within draws. False when there is no database.
 bool Rebuild::PhaseF() {
-    ClearWork(10);
     if (!draws && !DatabaseExists()) return false;
     TDigitCountsFile PairFile;
     PairFile.Assign("pair.dat");
     PairFile.Rewrite();
-    for (const TDrawRecord& DrawRec : Draws()) {
-        const std::int32_t digits[3] = {DrawRec.Digit1, DrawRec.Digit2, DrawRec.Digit3};
-        for (int p = 0; p < 3; ++p)
-            for (int q = 0; q < 3; ++q) {
-                const std::int32_t x = digits[p], y = digits[q];
-                if (p != q && IsDigit(x) && IsDigit(y)) ++work[y][x];
-            }
-    }
-    // Ordered pairs counted each pair of equal digits twice.
-    for (int d = 0; d < 10; ++d) work[d][d] /= 2;
+    const auto& pairs = Counts().pairs;
     TDigitCounts PairRec;
     for (int r = 0; r < 10; ++r) {
-        for (int c = 0; c < 10; ++c) PairRec[c] = work[c][r];
+        for (int c = 0; c < 10; ++c) PairRec[c] = pairs[c][r];
         PairFile.Write(PairRec);
     }
     PairFile.Close();
@@ -292,7 +309,7 @@ void Rebuild::PhaseG() {
     for (std::int32_t w : WarmDigits) {
         if (!IsDigit(w)) continue;
         Digits10 counts;
-        for (int c = 0; c < 10; ++c) counts[c] = work[w][c];
+        for (int c = 0; c < 10; ++c) counts[c] = Counts().pairs[w][c];
         Digits10 DigitOrder = kIdentity;
         RankSort(counts, DigitOrder);
         f.WriteLn(PickLine(DigitOrder[0], DigitOrder[1], w));
@@ -303,8 +320,6 @@ void Rebuild::PhaseG() {
 // "repeat.dat": how often a digit comes again in the next draw. False when
 // there is no database.
 bool Rebuild::PhaseH() {
-    Digits10 repeats{};
-    TDigitRatios totals{};
     if (!draws && !DatabaseExists()) return false;
     const TDraws& all = Draws();
     TDigitRatiosFile RepeatFile;
@@ -312,15 +327,8 @@ bool Rebuild::PhaseH() {
     RepeatFile.Rewrite();
     KeepDigits(all);
 
-    const std::int64_t N = static_cast<std::int64_t>(all.size());
-    for (std::int64_t i = 0; i + 1 < N; ++i) {
-        const std::int32_t next[3] = {Digits1[i + 1], Digits2[i + 1], Digits3[i + 1]};
-        for (std::int32_t v : {Digits1[i], Digits2[i], Digits3[i]}) {
-            if (!IsDigit(v)) continue;
-            if (v == next[0] || v == next[1] || v == next[2]) ++repeats[v];
-            totals[v] += 1.0f;
-        }
-    }
+    const auto& repeats = Counts().repeats;
+    const auto& totals = Counts().totals;
     TDigitRatios RepeatRec;
     for (int d = 0; d < 10; ++d)
         RepeatRec[d] = totals[d] == 0.0f ? 0.0f : static_cast<float>(repeats[d]) / totals[d];
@@ -343,20 +351,24 @@ void Rebuild::PhaseI() {
     WritePickLines("repeats.dat", DigitOrder, kHotPattern);
 }
 
-}  // namespace
-
-void RebuildStatistics() {
-    // Large enough to keep off the stack; the counts are cleared where
-    // they are used.
-    auto r = std::make_unique_for_overwrite<Rebuild>();
-    if (r->PhaseA()) {
-        r->PhaseB();
-        r->PhaseC();
-        r->PhaseD();
-        r->PhaseE();
+void Run(const TDraws* draws) {
+    Rebuild r;
+    r.draws = draws;
+    if (r.PhaseA()) {
+        r.PhaseB();
+        r.PhaseC();
+        r.PhaseD();
+        r.PhaseE();
     }
-    if (r->PhaseF()) r->PhaseG();
-    r->PhaseH();
-    r->PhaseI();
+    if (r.PhaseF()) r.PhaseG();
+    r.PhaseH();
+    r.PhaseI();
     win::SetScreenCursor(win::TCursor::crArrow);
 }
+
+}  // namespace
+
+void RebuildStatistics() { Run(nullptr); }
+
+// Without a record there is no last date to show: the disk has the say.
+void RebuildStatistics(const TDraws& draws) { Run(draws.empty() ? nullptr : &draws); }

@@ -10,6 +10,9 @@
 #include "store/Draws.h"
 
 void RebuildStatistics();
+// The same from draws, the records the database holds, just read or written
+// by the caller (their dates checked): the database is not read again.
+void RebuildStatistics(const TDraws& draws);
 
 // Sorts V into descending order, carrying D along: a selection of the first
 // maximum of V[i..9] at each step, exchanged into place.

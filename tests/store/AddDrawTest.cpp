@@ -2,12 +2,15 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "rtl/Errors.h"
 #include "rtl/Faults.h"
+#include "rtl/Os.h"
 #include "store/AddDraw.h"
+#include "store/Rebuild.h"
 #include "store/Winners.h"
 #include "support/TestSupport.h"
 
@@ -216,19 +219,68 @@ TEST_F(AddDrawTest, ExistenceTestThatCannotTellStoresNothing) {
     EXPECT_TRUE(main.panels.empty());
 }
 
-TEST_F(AddDrawTest, DatabaseOfMoreThanMaxDrawsIsRefusedAndLeftAlone) {
-    const auto old = StoredRecords(MaxDraws + 1);
-    test::WriteRecords(DataFileName, old);
-    try {
-        StoreDraw(NewDraw());
-        FAIL() << "no error";
-    } catch (const rtl::EInOutError& e) {
-        EXPECT_NE(std::string(e.what()).find(DataFileName), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("731"), std::string::npos) << e.what();
+// A database no add may grow is refused before anything is written: more
+// than MaxDraws records, or a stored date no calendar holds (in an append,
+// and in the records a cut-back keeps).
+TEST_F(AddDrawTest, DatabaseNoAddMayGrowIsRefusedAndLeftAlone) {
+    const struct {
+        int stored;
+        int badDate;  // record with an undecodable date, or -1
+        const char* said[2];
+    } cases[] = {
+        {MaxDraws + 1, -1, {"holds 732 draws", "731"}},
+        {20, 7, {"invalid date", "record 7"}},
+        {MaxDraws - 1, MaxDraws - 2, {"invalid date", "record 729"}},
+        {MaxDraws, 700, {"invalid date", "record 700"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto old = StoredRecords(c.stored);
+        if (c.badDate >= 0) old[c.badDate].DrawDate = 1e300;
+        test::WriteRecords(DataFileName, old);
+        main.panels.clear();
+        try {
+            EnterDraw({2003, 3, 7, 1, 7, 4, false});
+            ADD_FAILURE() << "no error";
+        } catch (const rtl::EInOutError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(DataFileName), std::string::npos) << what;
+            for (const char* s : c.said) EXPECT_NE(what.find(s), std::string::npos) << what;
+        }
+        EXPECT_EQ(ReadFile(DataFileName), Bytes(old));
+        EXPECT_FALSE(Exists(TempFileName));
+        EXPECT_FALSE(Exists("freq.dat"));
+        EXPECT_TRUE(main.panels.empty());
     }
-    EXPECT_EQ(ReadFile(DataFileName), Bytes(old));
-    EXPECT_FALSE(Exists(TempFileName));
-    EXPECT_TRUE(main.panels.empty());
+}
+
+// The rebuild after a store works from the records just stored: it reads
+// the disk only in the store's own opening, and writes what a rebuild from
+// the disk writes.
+TEST_F(AddDrawTest, EnterDrawReadsTheDatabaseOnceAndRebuildsFromWhatItStored) {
+    for (int stored : {0, 1, 20, MaxDraws - 1, MaxDraws}) {
+        SCOPED_TRACE(stored);
+        ::unlink(DataFileName.c_str());
+        if (stored > 0) test::WriteRecords(DataFileName, StoredRecords(stored));
+        const long before = rtl::os::DiskReads();
+        const TStoreResult r = EnterDraw({2003, 3, 7, 1, 7, 4, false});
+        EXPECT_EQ(rtl::os::DiskReads() - before, stored > 0 ? 1 : 0);
+        EXPECT_EQ(r.Count, stored == MaxDraws ? 91 : stored + 1);
+        EXPECT_EQ(Bytes(r.Draws), ReadFile(DataFileName));
+        const auto panels = main.panels;
+
+        std::map<std::string, std::string> fromStore;
+        for (const char* f : StatisticsFiles) fromStore[f] = ReadFile(f);
+        RebuildStatistics();
+        for (const char* f : StatisticsFiles) {
+            // Random digits: only the layout repeats.
+            const bool random = std::string(f) == "oddeven.dat";
+            EXPECT_EQ(random ? fromStore[f].size() : 0, random ? ReadFile(f).size() : 0);
+            EXPECT_EQ(random ? "" : fromStore[f], random ? "" : ReadFile(f)) << f;
+        }
+        EXPECT_EQ(panels, main.panels);
+        EXPECT_EQ(TotalDraws, r.Count);
+    }
 }
 
 // Every checked operation of an add is made to fail in turn: the database
