@@ -124,23 +124,30 @@ const Tally& Rebuild::Counts() {
     if (tally) return *tally;
     Tally& t = tally.emplace();
     const TDraws& all = Draws();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const std::int32_t digits[3] = {all[i].Digit1, all[i].Digit2, all[i].Digit3};
+    const std::size_t n = all.size();
+    // Whole counts of the digits that had a next draw; as floats they are
+    // the same sums, exact well beyond 3 * MaxDraws.
+    Digits10 had{};
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int32_t d[3] = {all[i].Digit1, all[i].Digit2, all[i].Digit3};
+        const bool valid[3] = {IsDigit(d[0]), IsDigit(d[1]), IsDigit(d[2])};
+        const TDrawRecord* next = i + 1 < n ? &all[i + 1] : nullptr;
         for (int p = 0; p < 3; ++p) {
-            const std::int32_t v = digits[p];
-            if (v == 1 || v == 3 || v == 5 || v == 7 || v == 9) ++t.odd;
-            else ++t.even;
-            if (!IsDigit(v)) continue;
+            if (!valid[p]) continue;  // an odd number out of range counts as even
+            const std::int32_t v = d[p];
+            t.odd += v & 1;
             ++t.position[p][v];
-            for (int q = 0; q < 3; ++q)
-                if (q != p && IsDigit(digits[q])) ++t.pairs[digits[q]][v];
-            if (i + 1 < all.size()) {
-                const TDrawRecord& next = all[i + 1];
-                if (v == next.Digit1 || v == next.Digit2 || v == next.Digit3) ++t.repeats[v];
-                t.totals[v] += 1.0f;
+            const int q = p == 0 ? 1 : 0, r = p == 2 ? 1 : 2;  // the other two places
+            if (valid[q]) ++t.pairs[d[q]][v];
+            if (valid[r]) ++t.pairs[d[r]][v];
+            if (next) {
+                t.repeats[v] += v == next->Digit1 || v == next->Digit2 || v == next->Digit3;
+                ++had[v];
             }
         }
     }
+    t.even = 3 * static_cast<std::int64_t>(n) - t.odd;
+    for (int d = 0; d < 10; ++d) t.totals[d] = static_cast<float>(had[d]);
     // Ordered pairs counted each pair of equal digits twice.
     for (int d = 0; d < 10; ++d) t.pairs[d][d] /= 2;
     return t;
