@@ -90,10 +90,9 @@ TStoreResult StoreDraw(const TDrawRecord& DrawRec) {
     }
     result.Draws.push_back(DrawRec);
     result.Draws.back().Padding = 0;  // as written
-    result.Count = static_cast<std::int64_t>(result.Draws.size());
     // Only once the draw is safely stored, so a failed add never shows the
     // count it did not reach.
-    SetStatusPanel(0, "Total Draws: " + rtl::IntToStr(result.Count));
+    SetStatusPanel(0, "Total Draws: " + rtl::IntToStr(result.Count()));
     SetStatusPanel(1, "Last Draw Date: " + rtl::DateToStr(DrawRec.DrawDate));
     return result;
 }

@@ -14,9 +14,9 @@ inline constexpr std::int64_t CutBackKept = 90;
 inline constexpr std::int64_t CutBackFirst = MaxDraws - CutBackKept;
 
 struct TStoreResult {
-    std::int64_t Count = 0;  // records in the database now
-    TDraws Draws;            // those records, as stored
-    bool CutBack = false;    // the full database was cut back
+    TDraws Draws;          // the records of the database now, as stored
+    bool CutBack = false;  // the full database was cut back
+    std::int64_t Count() const { return static_cast<std::int64_t>(Draws.size()); }
     // The digit fields go back to 0 after an append or a new file; after a
     // cut-back they keep the digits just entered.
     bool ResetDigits() const { return !CutBack; }
@@ -31,10 +31,10 @@ struct TStoreResult {
 // Every step is checked: on failure the input/output error is raised, a
 // half-written "temp.dat" is removed and the database holds its old
 // records. A file of more than MaxDraws records, or one holding a date no
-// calendar holds, is refused untouched. A
-// database itself named "temp.dat" is cut back through "temp.dat.tmp"; a
-// database that is a link is cut back in the file it points at. The first
-// draw creates the file new: an existing file is never emptied.
+// calendar holds, is refused untouched. A database itself named "temp.dat"
+// is cut back through "temp.dat.tmp"; a database that is a link is cut back
+// in the file it points at. The first draw creates the file new: an
+// existing file is never emptied.
 TStoreResult StoreDraw(const TDrawRecord& DrawRec);
 
 // What the entry window supplies for one draw.
@@ -45,9 +45,9 @@ struct TDrawEntry {
 };
 
 // The store steps of "&Enter Entry" in order: the winner check when asked,
-// the store, then the statistics rebuild from the records just stored. afterCheck, when given, runs right
-// after a winner check (the window moves the focus there); afterStore runs
-// between the store and the rebuild (the window resets its digit fields
+// the store, then the statistics rebuild from the records just stored.
+// afterCheck, when given, runs right after a winner check (the window moves
+// the focus there); afterStore runs between the store and the rebuild (the window resets its digit fields
 // there, so they are reset even when the rebuild fails). Errors are not
 // caught: one from the winner check leaves the database unchanged.
 TStoreResult EnterDraw(const TDrawEntry& entry,

@@ -313,10 +313,11 @@ void Rebuild::PhaseG() {
     }
     f.Assign("pr.dat");
     f.Rewrite();
+    const auto& pairs = Counts().pairs;
     for (std::int32_t w : WarmDigits) {
         if (!IsDigit(w)) continue;
         Digits10 counts;
-        for (int c = 0; c < 10; ++c) counts[c] = Counts().pairs[w][c];
+        for (int c = 0; c < 10; ++c) counts[c] = pairs[w][c];
         Digits10 DigitOrder = kIdentity;
         RankSort(counts, DigitOrder);
         f.WriteLn(PickLine(DigitOrder[0], DigitOrder[1], w));

@@ -74,7 +74,7 @@ TEST_F(AddDrawTest, AppendsOrCreatesAndResetsTheDigits) {
         auto expected = old;
         expected.push_back(Stored(NewDraw()));
         EXPECT_EQ(ReadFile(DataFileName), Bytes(expected)) << stored;
-        EXPECT_EQ(r.Count, static_cast<std::int64_t>(expected.size())) << stored;
+        EXPECT_EQ(r.Count(), static_cast<std::int64_t>(expected.size())) << stored;
         EXPECT_FALSE(r.CutBack) << stored;
         EXPECT_TRUE(r.ResetDigits()) << stored;
         EXPECT_EQ(main.panels[0], "Total Draws: " + std::to_string(expected.size())) << stored;
@@ -97,7 +97,7 @@ TEST_F(AddDrawTest, FiftyByteFileGetsTheNewDrawAtByte48) {
     const auto old = StoredRecords(2);
     WriteFile(DataFileName, Bytes(old) + "\x01\x02");
     const TStoreResult r = StoreDraw(NewDraw());
-    EXPECT_EQ(r.Count, 3);
+    EXPECT_EQ(r.Count(), 3);
     EXPECT_EQ(ReadFile(DataFileName), Bytes(old) + Bytes({Stored(NewDraw())}));
     EXPECT_EQ(main.panels[0], "Total Draws: 3");
 }
@@ -113,7 +113,7 @@ TEST_F(AddDrawTest, FullDatabaseIsCutBackToItsLatest90AndTheNewDraw) {
     for (int i = 641; i <= 730; ++i) expected.push_back(Stored(old[i]));  // padding written as 0
     expected.push_back(Stored(NewDraw()));
     EXPECT_EQ(ReadFile(DataFileName), Bytes(expected));
-    EXPECT_EQ(r.Count, 91);
+    EXPECT_EQ(r.Count(), 91);
     EXPECT_TRUE(r.CutBack);
     EXPECT_FALSE(r.ResetDigits());
     EXPECT_EQ(main.panels[0], "Total Draws: 91");
@@ -125,7 +125,7 @@ TEST_F(AddDrawTest, FullDatabaseIsCutBackToItsLatest90AndTheNewDraw) {
     const TStoreResult r2 = StoreDraw(next);
     expected.push_back(next);
     EXPECT_EQ(ReadFile(DataFileName), Bytes(expected));
-    EXPECT_EQ(r2.Count, 92);
+    EXPECT_EQ(r2.Count(), 92);
     EXPECT_TRUE(r2.ResetDigits());
     EXPECT_EQ(main.panels[0], "Total Draws: 92");
 }
@@ -141,7 +141,7 @@ TEST_F(AddDrawTest, DatabaseNamedLikeTheScratchFileIsCutBackWhole) {
     std::vector<TDrawRecord> expected;
     for (int i = 641; i <= 730; ++i) expected.push_back(Stored(old[i]));
     expected.push_back(Stored(NewDraw()));
-    EXPECT_EQ(r.Count, 91);
+    EXPECT_EQ(r.Count(), 91);
     EXPECT_EQ(ReadFile(TempFileName), Bytes(expected));
     EXPECT_FALSE(Exists(std::string(TempFileName) + ".tmp"));
 }
@@ -179,7 +179,7 @@ TEST_F(AddDrawTest, StrayScratchFileIsNeverWrittenThrough) {
         WriteFile("other.txt", "keep");
         ::unlink(TempFileName);
         ASSERT_EQ(c.make(c.target, TempFileName), 0);
-        EXPECT_EQ(StoreDraw(NewDraw()).Count, 91);
+        EXPECT_EQ(StoreDraw(NewDraw()).Count(), 91);
         EXPECT_EQ(ReadFile(DataFileName), Bytes(CutBackOf(old)));
         EXPECT_EQ(ReadFile("other.txt"), "keep");
         EXPECT_FALSE(NameTaken(TempFileName));
@@ -194,7 +194,7 @@ TEST_F(AddDrawTest, LinkedDatabaseIsCutBackInItsTarget) {
     ASSERT_EQ(::mkdir("store", 0755), 0);
     test::WriteRecords("store/real.d3d", old);
     ASSERT_EQ(::symlink("store/real.d3d", DataFileName.c_str()), 0);
-    EXPECT_EQ(StoreDraw(NewDraw()).Count, 91);
+    EXPECT_EQ(StoreDraw(NewDraw()).Count(), 91);
     struct stat st {};
     ASSERT_EQ(::lstat(DataFileName.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
@@ -265,7 +265,7 @@ TEST_F(AddDrawTest, EnterDrawReadsTheDatabaseOnceAndRebuildsFromWhatItStored) {
         const long before = rtl::os::DiskReads();
         const TStoreResult r = EnterDraw({2003, 3, 7, 1, 7, 4, false});
         EXPECT_EQ(rtl::os::DiskReads() - before, stored > 0 ? 1 : 0);
-        EXPECT_EQ(r.Count, stored == MaxDraws ? 91 : stored + 1);
+        EXPECT_EQ(r.Count(), stored == MaxDraws ? 91 : stored + 1);
         EXPECT_EQ(Bytes(r.Draws), ReadFile(DataFileName));
         const auto panels = main.panels;
 
@@ -279,7 +279,7 @@ TEST_F(AddDrawTest, EnterDrawReadsTheDatabaseOnceAndRebuildsFromWhatItStored) {
             EXPECT_EQ(random ? "" : fromStore[f], random ? "" : ReadFile(f)) << f;
         }
         EXPECT_EQ(panels, main.panels);
-        EXPECT_EQ(TotalDraws, r.Count);
+        EXPECT_EQ(TotalDraws, r.Count());
     }
 }
 
@@ -356,12 +356,12 @@ TEST_F(AddDrawTest, EnterDrawChecksStoresThenRebuilds) {
     const TStoreResult r = EnterDraw({2003, 3, 7, 1, 7, 4, true}, [&](const TStoreResult& s) {
         ++calls;
         rebuiltBefore = Exists("freq.dat");
-        EXPECT_EQ(s.Count, 21);
+        EXPECT_EQ(s.Count(), 21);
         EXPECT_EQ(test::ReadRecords(DataFileName).size(), 21u);
     });
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(rebuiltBefore);
-    EXPECT_EQ(r.Count, 21);
+    EXPECT_EQ(r.Count(), 21);
     EXPECT_TRUE(r.ResetDigits());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "W I N N E R\r\nHot Category: 4  1  7");
@@ -384,7 +384,7 @@ TEST_F(AddDrawTest, EnterDrawChecksStoresThenRebuilds) {
 TEST_F(AddDrawTest, EnterDrawWithoutNotifyComparesNothing) {
     WriteFile("hot.dat", Lines({"4  1  7", "0  0  0", "0  0  0", "0  0  0", "0  0  0"}));
     const TStoreResult r = EnterDraw({2003, 3, 7, 1, 7, 4, false});
-    EXPECT_EQ(r.Count, 1);
+    EXPECT_EQ(r.Count(), 1);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(Exists(WinnersLogName));
     EXPECT_EQ(main.panels[0], "Total Draws: 1");
