@@ -49,7 +49,7 @@ TEST_F(IniFilesTest, FailingWriteLeavesTheOldFile) {
     for (int n = 1;; ++n) {
         ASSERT_LT(n, 100);
         rtl::faults::Reset();
-        rtl::faults::FailNth(n, 101);
+        rtl::faults::FailNth(n, rtl::faults::Error(ENOSPC));
         const std::string error = WriteError(ini);
         rtl::faults::Disarm();
         EXPECT_FALSE(test::Exists(Path() + ".tmp")) << "step " << n;
@@ -71,7 +71,7 @@ TEST_F(IniFilesTest, FailingReadGivesTheDefault) {
     win::TIniFile ini("dulo3.ini");
     for (int n = 1; n <= 4; ++n) {  // probe, open, read, close
         rtl::faults::Reset();
-        rtl::faults::FailNth(n, 5);
+        rtl::faults::FailNth(n, rtl::faults::Error(EACCES));
         EXPECT_EQ(ini.ReadInteger("a", "b", 7), 7) << "step " << n;
     }
     rtl::faults::Reset();
