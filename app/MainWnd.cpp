@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <strings.h>
 
 #include "analysis/about.h"
 #include "analysis/computer.h"
@@ -90,9 +89,7 @@ bool IsProgramFileName(const std::string& name) {
         if (name == f) return true;
     // The settings files are matched without regard to case, as the host
     // layer finds them.
-    for (const char* f : {win::ProductIniName, win::SetsConfigName})
-        if (::strcasecmp(name.c_str(), f) == 0) return true;
-    return false;
+    return win::IsOneOfNoCase(name, win::SettingsFiles);
 }
 
 // Why Open refuses a chosen name, or empty when it takes it.
@@ -101,9 +98,7 @@ std::string RefusedNameMessage(const std::string& name) {
     if (rtl::CharacterCount(name) > MaxFileNameLength)
         return "The file name \"" + name + "\" is longer than " + std::to_string(MaxFileNameLength) +
                " characters.\r\nPlease choose a shorter name.";
-    if (IsProgramFileName(name))
-        return "The file name \"" + name +
-               "\" is the name of one of the program's own files.\r\nPlease choose another name.";
+    if (IsProgramFileName(name)) return win::OwnFileRefusal(name);
     return {};
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "win/SettingsFiles.h"
+
 class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
@@ -25,7 +27,7 @@ inline constexpr std::size_t PathTextSize = 144;
 
 inline constexpr const char* ReadmeFile = "readme.1st";
 inline constexpr const char* ChartControlFile = "cfx32.ocx";
-inline constexpr std::array<const char*, 3> ProgramFiles{"dulo3.exe", "dulo3.hlp", "dulo3.cnt"};
+inline constexpr auto ProgramFiles = win::ProgramFiles;
 inline constexpr std::array<const char*, 6> RuntimeLibraries{"mfc40.dll",  "msvcrt40.dll", "olepro32.dll",
                                                              "oc30.dll",   "msvcirt.dll",  "msvcrt.dll"};
 
