@@ -40,6 +40,7 @@
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 #include "vcl/Jpeg.h"
+#include "vcl/Shell.h"
 #include "vcl/Text.h"
 #include "win/Drive.h"
 #include "win/Host.h"
@@ -105,17 +106,21 @@ std::string RefusedNameMessage(const std::string& name) {
 }  // namespace
 
 void ExploreWeb(void* owner, const std::string& address) {
-    const std::intptr_t result = win::ShellExecuteOpen(owner, address);
-    if (result > 32) return;
-    win::MessageRequest box;
-    box.caption = "Error ExploreWeb";
-    box.text = "Error Nr: " + std::to_string(result) + " in ShellExecute";
-    for (const auto& e : kShellErrors)
-        if (e.result == result) box.text = e.text;
-    box.icon = win::MsgIcon::None;
-    box.buttons = win::MsgButtons::Ok;
-    box.owner = owner;
-    win::ShowMessageBox(box);
+    // The result comes once the desktop's opener has ended; the window goes
+    // on meanwhile. The owner is a window of the program.
+    auto* window = static_cast<QWidget*>(owner);
+    vcl::ShellExecuteOpen(window, address, [owner](std::intptr_t result) {
+        if (result > 32) return;
+        win::MessageRequest box;
+        box.caption = "Error ExploreWeb";
+        box.text = "Error Nr: " + std::to_string(result) + " in ShellExecute";
+        for (const auto& e : kShellErrors)
+            if (e.result == result) box.text = e.text;
+        box.icon = win::MsgIcon::None;
+        box.buttons = win::MsgButtons::Ok;
+        box.owner = owner;
+        win::ShowMessageBox(box);
+    });
 }
 
 TLogoPlace LogoPlace(int screenWidth) {
