@@ -475,14 +475,14 @@ TEST_F(MainWndTest, TheWindowGoesOnWhileTheDesktopsOpenerRuns) {
         EXPECT_TRUE(form->isEnabled());
         ASSERT_TRUE(gate.Open());
         if (c.text) {
-            QTRY_COMPARE_WITH_TIMEOUT(messages.shown.size(), 1u, 10000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.shown.empty(); }, 10000));
             EXPECT_EQ(messages.shown[0].text, c.text);
             EXPECT_EQ(messages.shown[0].caption, "Error ExploreWeb");
             EXPECT_EQ(messages.shown[0].owner, form.get());
         }
         // An ended opener is reaped: no zombie keeps its process entry.
         const std::string entry = "/proc/" + std::to_string(std::stoi(test::ReadFile(dir + "/ran.pid")));
-        QTRY_VERIFY_WITH_TIMEOUT(!std::filesystem::exists(entry), 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(entry); }, 10000)) << "a zombie is left";
         EXPECT_EQ(messages.shown.size(), c.text ? 1u : 0u);
     }
     int status = 0;
