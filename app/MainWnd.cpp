@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <strings.h>
 
 #include "analysis/about.h"
 #include "analysis/computer.h"
@@ -41,6 +40,7 @@
 #include "vcl/Guard.h"
 #include "vcl/Help.h"
 #include "vcl/Jpeg.h"
+#include "vcl/Shell.h"
 #include "vcl/Text.h"
 #include "win/Drive.h"
 #include "win/Host.h"
@@ -90,9 +90,7 @@ bool IsProgramFileName(const std::string& name) {
         if (name == f) return true;
     // The settings files are matched without regard to case, as the host
     // layer finds them.
-    for (const char* f : {win::ProductIniName, win::SetsConfigName})
-        if (::strcasecmp(name.c_str(), f) == 0) return true;
-    return false;
+    return win::IsOneOfNoCase(name, win::SettingsFiles);
 }
 
 // Why Open refuses a chosen name, or empty when it takes it.
@@ -101,26 +99,28 @@ std::string RefusedNameMessage(const std::string& name) {
     if (rtl::CharacterCount(name) > MaxFileNameLength)
         return "The file name \"" + name + "\" is longer than " + std::to_string(MaxFileNameLength) +
                " characters.\r\nPlease choose a shorter name.";
-    if (IsProgramFileName(name))
-        return "The file name \"" + name +
-               "\" is the name of one of the program's own files.\r\nPlease choose another name.";
+    if (IsProgramFileName(name)) return win::OwnFileRefusal(name);
     return {};
 }
 
 }  // namespace
 
 void ExploreWeb(void* owner, const std::string& address) {
-    const std::intptr_t result = win::ShellExecuteOpen(owner, address);
-    if (result > 32) return;
-    win::MessageRequest box;
-    box.caption = "Error ExploreWeb";
-    box.text = "Error Nr: " + std::to_string(result) + " in ShellExecute";
-    for (const auto& e : kShellErrors)
-        if (e.result == result) box.text = e.text;
-    box.icon = win::MsgIcon::None;
-    box.buttons = win::MsgButtons::Ok;
-    box.owner = owner;
-    win::ShowMessageBox(box);
+    // The result comes once the desktop's opener has ended; the window goes
+    // on meanwhile. The owner is a window of the program.
+    auto* window = static_cast<QWidget*>(owner);
+    vcl::ShellExecuteOpen(window, address, [owner](std::intptr_t result) {
+        if (result > 32) return;
+        win::MessageRequest box;
+        box.caption = "Error ExploreWeb";
+        box.text = "Error Nr: " + std::to_string(result) + " in ShellExecute";
+        for (const auto& e : kShellErrors)
+            if (e.result == result) box.text = e.text;
+        box.icon = win::MsgIcon::None;
+        box.buttons = win::MsgButtons::Ok;
+        box.owner = owner;
+        win::ShowMessageBox(box);
+    });
 }
 
 TLogoPlace LogoPlace(int screenWidth) {

@@ -26,8 +26,10 @@ inline constexpr const char* SupportPageAddress = "http://www.example.com/DULO3/
 inline constexpr const char* ResultsSiteAddress = "http://www.example.org/lottery/results.html";
 inline constexpr const char* ResultsSiteCaption = "Lottery Results";
 
-// Asks the desktop to open a web address; a failure is told in a box of its
-// own ("Error ExploreWeb") owned by the given window. Never raises.
+// Asks the desktop to open a web address and returns without waiting for
+// it. A failure, known once the desktop's opener has ended, is told in a box
+// of its own ("Error ExploreWeb") owned by the given window, a QWidget.
+// Never raises.
 void ExploreWeb(void* owner, const std::string& address);
 
 // Where the logo stands for a screen of the given width, in client

@@ -23,6 +23,7 @@
 #include "vcl/Text.h"
 #include "win/Drive.h"
 #include "win/Host.h"
+#include "win/SettingsFiles.h"
 
 TForm5* Form5 = nullptr;
 
@@ -37,6 +38,16 @@ bool HasDatabaseExtension(const std::string& name) {
 void AnswerHelp(QKeyEvent* event) { vcl::HelpOnKey(event, "delete"); }
 
 }  // namespace
+
+std::string RefusedDeleteMessage(const std::string& name) {
+    // A name that leads into another folder, or is a folder, names no file
+    // of the installation folder.
+    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+        return "The file name \"" + name +
+               "\" names no file of the installation folder.\r\nPlease choose another name.";
+    if (win::IsOneOfNoCase(name, win::ProgramFiles)) return win::OwnFileRefusal(name);
+    return {};
+}
 
 std::vector<std::string> DatabaseFilesIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -124,6 +135,10 @@ void TForm5::FormShow() {
 
 void TForm5::BitBtn1Click() {
     const std::string name = vcl::TextBytes(Edit1->text());
+    if (const std::string refused = RefusedDeleteMessage(name); !refused.empty()) {
+        win::ShowMessage(refused);
+        return;
+    }
     win::MessageRequest box;
     box.caption = "Warning";
     box.text = "You have chosen to delete this database file:  " + name + "\r\n" + "Do you wish to proceed?";

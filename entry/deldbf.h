@@ -17,6 +17,11 @@ class QPushButton;
 // letter case, as the host matches it), sorted by name.
 std::vector<std::string> DatabaseFilesIn(const std::string& folder);
 
+// Why the window refuses to delete the typed name, or empty when it takes
+// it: a name with a folder separator or a folder's name, and the installed
+// program's own files (in any letter case).
+std::string RefusedDeleteMessage(const std::string& name);
+
 // Returns the main window to its state without a database.
 void ResetMainWindow();
 

@@ -194,8 +194,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TForm1::FormCreate() {
+    bool cut = false;
     QStringList lines;
-    for (const std::string& line : vcl::LoadStringsFromFile(ReadmeFile)) lines << QString::fromLatin1(line.c_str());
+    for (const std::string& line : vcl::LoadStringsFromFile(ReadmeFile, ReadmeShownBytes, cut))
+        lines << QString::fromLatin1(line.c_str());
+    if (cut) lines << ReadmeCutNote;
     Memo1->setPlainText(lines.join('\n'));
 }
 

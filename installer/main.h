@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "win/SettingsFiles.h"
+
 class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
@@ -24,8 +26,11 @@ namespace setup {
 inline constexpr std::size_t PathTextSize = 144;
 
 inline constexpr const char* ReadmeFile = "readme.1st";
+// The memo shows no more of the read-me than this, and then says so.
+inline constexpr std::size_t ReadmeShownBytes = 1 << 20;
+inline constexpr const char* ReadmeCutNote = "(The rest of readme.1st is not shown: only its first 1 MB is read.)";
 inline constexpr const char* ChartControlFile = "cfx32.ocx";
-inline constexpr std::array<const char*, 3> ProgramFiles{"dulo3.exe", "dulo3.hlp", "dulo3.cnt"};
+inline constexpr auto ProgramFiles = win::ProgramFiles;
 inline constexpr std::array<const char*, 6> RuntimeLibraries{"mfc40.dll",  "msvcrt40.dll", "olepro32.dll",
                                                              "oc30.dll",   "msvcirt.dll",  "msvcrt.dll"};
 

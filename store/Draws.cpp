@@ -100,6 +100,11 @@ std::int64_t CountDraws() {
 
 void RewriteDraw(std::int64_t index, const TDrawRecord& rec) {
     TDrawDatabase db;
+    // The index was chosen from an earlier listing, and another program may
+    // have cut the file back since: a write there would append zero draws.
+    if (index < 0 || index >= db.Count())
+        throw rtl::EInOutError(0, "The database " + db.Name() + " holds " + std::to_string(db.Count()) +
+                                      " draws and has no record " + std::to_string(index));
     db.Write(index, rec);
     db.Close();
 }

@@ -103,6 +103,8 @@ TDraws ReadDraws();
 TDrawRecord ReadDraw(std::int64_t index);
 TDrawRecord ReadLastDraw();
 std::int64_t CountDraws();
+// Writes rec over record index; an index the file does not hold now is an
+// input/output error naming the file, and nothing is written.
 void RewriteDraw(std::int64_t index, const TDrawRecord& rec);
 
 // Digits1..Digits3 at the record numbers of draws.

@@ -93,12 +93,26 @@ void TextFile::CreateNew() { OpenForOutput(os::Mode::CreateNew); }
 void TextFile::Append() { OpenForOutput(os::Mode::Append); }
 
 void TextFile::Reset() {
+    OpenForInput();
+    buffer_ = os::ReadRest(file_);
+}
+
+bool TextFile::ResetHead(std::size_t limit) {
+    OpenForInput();
+    // A byte over the limit tells whether there is more.
+    buffer_.resize(limit + 1);
+    buffer_.resize(os::Read(file_, buffer_.data(), buffer_.size()));
+    if (buffer_.size() <= limit) return false;
+    buffer_.resize(limit);
+    return true;
+}
+
+void TextFile::OpenForInput() {
     mode_ = Mode::Closed;
     buffer_.clear();
     readPos_ = 0;
     os::Open(file_, name_, os::Mode::Read);
     mode_ = Mode::Input;
-    buffer_ = os::ReadRest(file_);
 }
 
 void TextFile::Flush() {

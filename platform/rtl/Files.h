@@ -74,6 +74,9 @@ public:
     void Rewrite();    // create or truncate, for writing
     void CreateNew();  // create a file that does not exist yet, for writing
     void Reset();      // existing file, for reading
+    // Reset that reads no more than the first limit bytes, the end of the
+    // file coming after them; true when the file holds more.
+    bool ResetHead(std::size_t limit);
     void Append();     // existing file, for writing at its end
     void Close();    // writes out what is buffered
 
@@ -93,6 +96,7 @@ private:
     void RequireMode(Mode m) const;
     void Flush();
     void OpenForOutput(os::Mode mode);
+    void OpenForInput();
     std::string name_;
     Mode mode_ = Mode::Closed;
     os::File file_;

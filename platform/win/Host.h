@@ -1,7 +1,8 @@
 // Host services the program calls without a window toolkit: the application
-// title, message boxes, the screen cursor, the shell's "open" verb and COM
-// start-up. The window layer installs the real message box and cursor;
-// tests install their own to answer boxes and read what was shown.
+// title, message boxes, the screen cursor and COM start-up (the shell's
+// "open" verb is in win/Shell.h). The window layer installs the real message
+// box and cursor; tests install their own to answer boxes and read what was
+// shown.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -47,16 +48,6 @@ using CursorBackend = std::function<void(TCursor)>;
 CursorBackend SetCursorBackend(CursorBackend backend);
 void SetScreenCursor(TCursor cursor);
 TCursor ScreenCursor();
-
-// ---- shell ----
-// Opens the address with the desktop's default handler. Results above 32
-// mean success; 32 or less are the shell's error codes (0 out of memory,
-// 2 file not found, 3 path not found, 31 no association, ...).
-std::intptr_t ShellExecuteOpen(void* owner, const std::string& target);
-using ShellBackend = std::function<std::intptr_t(const std::string& target)>;
-ShellBackend SetShellBackend(ShellBackend backend);
-// Maps the exit status of the desktop's URL opener onto shell result codes.
-std::intptr_t ShellResultFromOpener(bool started, int exitStatus);
 
 // ---- COM ----
 long CoInitialize(void* reserved);

@@ -88,8 +88,12 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
     // The whole file is written anew beside the old one and takes its place
     // in one rename: a failing write leaves every setting as it was.
     try {
+        const std::string text = LoadText(path_);
+        // The parser ends the text at a NUL byte, so a file holding one is
+        // refused: written anew it would lose every setting after it.
+        if (text.find('\0') != std::string::npos) rtl::RaiseInOut(5);
         CSimpleIniA ini;
-        Parse(ini, LoadText(path_));
+        Parse(ini, text);
         ini.SetValue(section.c_str(), key.c_str(), value.c_str());
         rtl::ReplaceContents(path_, ProfileText(ini));
     } catch (const rtl::EInOutError&) {

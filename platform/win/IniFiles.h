@@ -6,9 +6,11 @@
 // A file that exists but cannot be read (a folder of that name, an I/O
 // error) reads as the defaults, as a missing one does, but a write to it
 // raises "Unable to write to": it is never taken for an empty file, so a
-// write never replaces the other settings with the one key. A write goes to a scratch file beside the file,
-// is read back, and replaces the file in one rename. The file is written
-// as the host's profile functions write it: "Key=Value", CR LF line ends.
+// write never replaces the other settings with the one key; a file holding
+// a NUL byte, which ends the parser's text, is refused the same way. A
+// write goes to a scratch file beside the file, is read back, and replaces
+// the file in one rename. The file is written as the host's profile
+// functions write it: "Key=Value", CR LF line ends.
 #pragma once
 #include <cstdint>
 #include <string>

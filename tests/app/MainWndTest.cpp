@@ -1,6 +1,7 @@
 // The main window: its menus and panels, Open and Close Database, F1 and
 // the web links. The open dialog is answered by a backend.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QAction>
 #include <QLabel>
@@ -19,10 +20,12 @@
 #include "rtl/Files.h"
 #include "store/Draws.h"
 #include "store/Rebuild.h"
+#include "support/Opener.h"
 #include "support/TestSupport.h"
 #include "vcl/Gradient.h"
 #include "vcl/Help.h"
 #include "win/Host.h"
+#include "win/Shell.h"
 
 namespace {
 
@@ -451,6 +454,41 @@ TEST_F(MainWndTest, TheHelpMenuOpensTheTwoWebPages) {
     form->ResultsSite1->trigger();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Error: File not found");
+}
+
+TEST_F(MainWndTest, TheWindowGoesOnWhileTheDesktopsOpenerRuns) {
+    const auto backend = win::SetShellBackend(nullptr);  // the real opener
+    test::ScopedPath path(dir + "/bin");
+    struct Case {
+        int status;
+        const char* text;  // null: no box
+    };
+    for (const Case c : {Case{4, "Error Nr: 29 in ShellExecute"}, Case{0, nullptr}}) {
+        SCOPED_TRACE(c.status);
+        messages.shown.clear();
+        test::OpenerGate gate(dir + "/gate " + std::to_string(c.status));
+        test::PlantOpener(dir + "/bin", dir + "/ran", c.status, &gate);
+        form->ResultsSite1->trigger();
+        // The opener waits at the gate, so a result now would be made up.
+        QTest::qWait(50);
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_TRUE(form->isEnabled());
+        ASSERT_TRUE(gate.Open());
+        if (c.text) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.shown.empty(); }, 10000));
+            EXPECT_EQ(messages.shown[0].text, c.text);
+            EXPECT_EQ(messages.shown[0].caption, "Error ExploreWeb");
+            EXPECT_EQ(messages.shown[0].owner, form.get());
+        }
+        // An ended opener is reaped: no zombie keeps its process entry.
+        const std::string entry = "/proc/" + std::to_string(std::stoi(test::ReadFile(dir + "/ran.pid")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(entry); }, 10000)) << "a zombie is left";
+        EXPECT_EQ(messages.shown.size(), c.text ? 1u : 0u);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1) << "a child of the program is left";
+    EXPECT_EQ(errno, ECHILD);
+    win::SetShellBackend(backend);
 }
 
 TEST_F(MainWndTest, ExitClosesTheWindow) {

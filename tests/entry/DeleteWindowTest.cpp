@@ -127,6 +127,51 @@ TEST_F(DeleteWindowTest, CancelLeavesTheCurrentDirectoryAtTheInstallationFolder)
     EXPECT_TRUE(DatabaseExists());
 }
 
+TEST_F(DeleteWindowTest, ANameOutsideTheFolderOrOfTheProgramsOwnFilesIsRefused) {
+    const std::string outside = "The file name \"%\" names no file of the installation folder.\r\n"
+                                "Please choose another name.";
+    const std::string own = "The file name \"%\" is the name of one of the program's own files.\r\n"
+                            "Please choose another name.";
+    const struct {
+        std::string typed;
+        std::string file;  // what the name reaches from the installation folder
+        const std::string& message;
+    } cases[] = {
+        {"../x.d3d", root + "/x.d3d", outside},
+        {dir + "/notes.txt", dir + "/notes.txt", outside},
+        {"sub/inner.d3d", install + "/sub/inner.d3d", outside},
+        {"../windows/dulo3.ini", root + "/windows/dulo3.ini", outside},
+        {"..\\lotto.d3d", install + "/..\\lotto.d3d", outside},  // a Windows path: one name here
+        {"..", root, outside},
+        {"dulo3.exe", install + "/dulo3.exe", own},
+        {"DULO3.HLP", install + "/DULO3.HLP", own},
+        {"Dulo3.Cnt", install + "/Dulo3.Cnt", own},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (c.file != root) {
+            std::filesystem::create_directories(std::filesystem::path(c.file).parent_path());
+            test::WriteFile(c.file, "keep");
+        }
+        messages.shown.clear();
+        DataFileName = c.typed;  // even the current name changes nothing when refused
+        Delete(c.typed, win::mrYes);
+        std::string message = c.message;
+        message.replace(message.find('%'), 1, c.typed);
+        EXPECT_EQ(Shown(), Lines{message}) << "refused before the confirmation";
+        EXPECT_EQ(messages.shown.at(0).buttons, win::MsgButtons::Ok);
+        EXPECT_TRUE(std::filesystem::exists(c.file));
+        ExpectMainUntouched();
+        messages.answers.clear();
+    }
+    // Dots inside a name lead nowhere: such a file is deleted as any other.
+    test::WriteDatabase(install + "/a..b.d3d", test::SampleDraws(1));
+    messages.shown.clear();
+    Delete("a..b.d3d", win::mrYes);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(test::Exists(install + "/a..b.d3d"));
+}
+
 TEST_F(DeleteWindowTest, ANameInAnotherScriptIsListedAndDeletedAsTyped) {
     const std::string name = "\xCE\xBA\xCE\xBB\xCE\xAE\xCF\x81\xCF\x89\xCF\x83\xCE\xB7.d3d";  // Greek
     test::WriteDatabase(install + "/" + name, {{2003, 3, 7, 1, 2, 3}});

@@ -476,6 +476,22 @@ TEST_F(CorrectionTest, AWriteThatFailsIsReportedAndChangesNothing) {
     EXPECT_TRUE(StatisticsHere().empty());
 }
 
+TEST_F(CorrectionTest, ADatabaseCutBackSinceTheSelectionIsNotWrittenPastItsEnd) {
+    test::WriteDatabase(DataFileName, test::SampleDraws(12));
+    auto w = Open();
+    ClickLine(*w, 10);
+    // Another instance cuts the database back while the window is open.
+    const auto records = test::ReadRecords(DataFileName);
+    test::WriteRecords(DataFileName, {records.begin(), records.begin() + 4});
+    const std::string shrunk = test::ReadFile(DataFileName);
+    w->SpinEdit1->SetValue(8);
+    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    EXPECT_EQ(Shown(), Lines{"The database " + DataFileName + " holds 4 draws and has no record 10."});
+    EXPECT_EQ(test::ReadFile(DataFileName), shrunk) << "no record is added";
+    EXPECT_TRUE(cursors.empty());
+    EXPECT_TRUE(StatisticsHere().empty());
+}
+
 TEST_F(CorrectionTest, AFailingReadAfterTheWriteKeepsTheRecordAndEmptiesTheList) {
     test::WriteDatabase(DataFileName, test::SampleDraws(3));
     auto w = Open();

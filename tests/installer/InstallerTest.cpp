@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -249,6 +250,35 @@ TEST_F(InstallerTest, AReadMeThatCannotBeReadIsReportedAndTheWindowStillWorks) {
         EXPECT_EQ(messages.shown[0].icon, win::MsgIcon::Error);
         EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
         EXPECT_TRUE(form->BitBtn2->isEnabled());
+    }
+}
+
+TEST_F(InstallerTest, AReadMeOverAMegabyteIsCutAndSaysSo) {
+    // Lines of 1 KiB: the first megabyte ends at a line end.
+    constexpr int kLineBytes = 1024;
+    auto line = [](int i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "line %06d ", i);
+        return std::string(text) + std::string(kLineBytes - 1 - 12, '.');
+    };
+    constexpr int kShownLines = setup::ReadmeShownBytes / kLineBytes;
+    QStringList shown;
+    for (int i = 0; i < kShownLines; ++i) shown << QString::fromStdString(line(i));
+    const struct {
+        int lines;
+        const char* more;  // bytes after the whole lines
+        bool cut;
+    } cases[] = {{kShownLines, "", false}, {kShownLines, "x", true}, {4 * kShownLines, "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lines) + " lines and \"" + c.more + "\"");
+        std::string text;
+        for (int i = 0; i < c.lines; ++i) text += line(i) + "\n";
+        test::WriteFile("readme.1st", text + c.more);
+        auto form = Open();
+        EXPECT_TRUE(messages.shown.empty());
+        QStringList expected = shown;
+        if (c.cut) expected << setup::ReadmeCutNote;
+        EXPECT_EQ(form->Memo1->toPlainText(), expected.join('\n'));
     }
 }
 

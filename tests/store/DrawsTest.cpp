@@ -139,4 +139,33 @@ TEST_F(DrawsTest, WritesWholeRecordsInPlaceWithZeroPadding) {
     EXPECT_EQ(test::ReadFile("taken.d3d"), Bytes(old));
 }
 
+TEST_F(DrawsTest, ARewriteOnlyReplacesARecordTheFileHoldsNow) {
+    // The index comes from a listing made before the file changed: another
+    // program may have cut it back (731 to 91) or emptied it since.
+    const TDrawRecord written = test::MakeRecord({2004, 2, 29, 9, 0, 9});
+    const struct {
+        int records;
+        std::int64_t index;
+        bool written;
+    } cases[] = {
+        {91, 90, true}, {91, 0, true}, {91, 91, false}, {91, 639, false}, {0, 0, false}, {3, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.records) + " records, index " + std::to_string(c.index));
+        const auto old = Sample(c.records);
+        test::WriteRecords(DataFileName, old);
+        const std::string error = ErrorOf([&] { RewriteDraw(c.index, written); });
+        if (c.written) {
+            EXPECT_EQ(error, "");
+            auto now = old;
+            now[static_cast<std::size_t>(c.index)] = written;
+            EXPECT_EQ(test::ReadFile(DataFileName), Bytes(now));
+            continue;
+        }
+        EXPECT_EQ(error, "The database draws.d3d holds " + std::to_string(c.records) +
+                             " draws and has no record " + std::to_string(c.index));
+        EXPECT_EQ(test::ReadFile(DataFileName), Bytes(old)) << "nothing is written";
+    }
+}
+
 }  // namespace

@@ -97,6 +97,19 @@ TEST_F(IniFilesTest, FolderOrFifoNamedLikeTheFileIsRefused) {
     }
 }
 
+// A NUL byte ends the text the parser sees: a write would drop every
+// setting after it, so the file is refused and kept byte for byte.
+TEST_F(IniFilesTest, AFileWithANulByteIsNotWrittenAnew) {
+    using namespace std::string_literals;
+    std::string stored = "[Config]\r\nQCheck=1\r\n; a note\0\r\n[Cumulative Totals]\r\n"s;
+    for (int i = 0; i < 250; ++i) stored += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    test::WriteFile(Path(), stored);
+    win::TIniFile ini("dulo3.ini");
+    EXPECT_EQ(WriteError(ini), "Unable to write to dulo3.ini");
+    EXPECT_EQ(test::ReadFile(Path()), stored);
+    EXPECT_EQ(ini.ReadInteger("Config", "QCheck", 0), 1) << "what comes before still reads";
+}
+
 // Without a file every key reads as its default, and the first write
 // makes the file.
 TEST_F(IniFilesTest, MissingFileReadsAsDefaults) {
