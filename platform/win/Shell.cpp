@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "rtl/HostCalls.h"
+
 extern char** environ;
 
 namespace win {
@@ -43,14 +45,14 @@ std::vector<std::string> AbsolutePathEntries() {
     return entries;
 }
 
-// The first executable file of that name in the entries, or empty. These
-// tests open nothing, so they are no steps of the fault hook: one that
-// fails means "not here", as in the host's own search.
+// The first executable file of that name in the entries, or empty. A look
+// that fails means "not here", as in the host's own search.
 std::string FindProgram(const std::vector<std::string>& entries, const char* name) {
     for (const std::string& dir : entries) {
         const std::string candidate = dir + "/" + name;
         struct stat st {};
-        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+        if (rtl::host::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            rtl::host::access(candidate.c_str(), X_OK) == 0)
             return candidate;
     }
     return {};
