@@ -281,6 +281,13 @@ TEST_F(HelpViewerTest, TheViewerNamesItsTextAndListAndKeepsNoFocusOnceClosed) {
     EXPECT_EQ(test::FocusFault(tree), "") << "the topic's text alone";
     ASSERT_EQ(QApplication::focusWidget(), text);
 
+    // Closed with a topic or with the contents shown, the viewer reports no
+    // focus that a screen reader would still find.
     viewer->close();
-    EXPECT_EQ(focusedIn(), 0) << "a closed viewer reports no focus";
+    EXPECT_EQ(focusedIn(), 0) << "closed on a topic";
+    vcl::HelpContents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    viewer->close();
+    EXPECT_EQ(focusedIn(), 0) << "closed on the contents";
 }
