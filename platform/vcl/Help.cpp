@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
@@ -105,20 +104,10 @@ public:
         contents_->setFocus(Qt::OtherFocusReason);
     }
 
-protected:
-    void hideEvent(QHideEvent* event) override {
-        // A viewer closed keeps no keyboard focus, which a screen reader
-        // would still find in it.
-        if (!event->spontaneous()) {
-            if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) focus->clearFocus();
-            DropContentsCursor();
-        }
-        QDialog::hideEvent(event);
-    }
-
 private:
     // The list's current line reports the focus even while the list is
-    // hidden; the contents are filled again each time they are shown.
+    // hidden behind a topic; the contents are filled again each time they
+    // are shown.
     void DropContentsCursor() { contents_->setCurrentItem(nullptr); }
 
     // The title as a heading; the text's paragraphs are separated by blank

@@ -96,9 +96,9 @@ std::vector<Window> AllWindows() {
     };
 }
 
-QString Name(QObject* o) {
+std::string Name(QObject* o) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
-    return a ? a->text(QAccessible::Name) : QString("<no interface>");
+    return a ? a->text(QAccessible::Name).toStdString() : "<no interface>";
 }
 
 // The controls a user works or reads that a screen reader can only tell
@@ -147,7 +147,7 @@ TEST_F(AccessibleWindowsTest, ControlsWithoutACaptionAreNamedByWhatTheWindowShow
     TForm2 search;
     const struct {
         QObject* control;
-        QString name;
+        std::string name;
     } cases[] = {
         {entry.CheckBox1, "Notify me if an entry matches one of the Computer Choices"},
         {entry.SpinButton1->UpButton(), "Draw Date, next month"},
@@ -181,7 +181,7 @@ TEST_F(AccessibleWindowsTest, ReportFiguresAreNamedByTheirRowAndColumn) {
     ShowActive(&rep);
     const struct {
         QLabel* label;
-        QString name;
+        std::string name;
     } cases[] = {
         {oe.Label2, "Total Odd / Even Numbers Drawn, Odd: 8"},
         {oe.Label3, "Total Odd / Even Numbers Drawn: /"},
@@ -198,7 +198,8 @@ TEST_F(AccessibleWindowsTest, ReportFiguresAreNamedByTheirRowAndColumn) {
     for (const auto& c : cases) {
         EXPECT_EQ(Name(c.label), c.name);
         // The screen still shows the bare figure.
-        EXPECT_TRUE(c.name.endsWith(c.label->text().simplified())) << c.label->text().toStdString();
+        EXPECT_TRUE(QString::fromStdString(c.name).endsWith(c.label->text().simplified()))
+            << c.label->text().toStdString();
     }
 }
 
