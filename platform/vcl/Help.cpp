@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
@@ -102,6 +103,14 @@ public:
             }
         Present();
         contents_->setFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    void hideEvent(QHideEvent* event) override {
+        // A closed viewer keeps no current line in its contents, which a
+        // screen reader would still find focused.
+        if (!event->spontaneous()) DropContentsCursor();
+        QDialog::hideEvent(event);
     }
 
 private:
