@@ -225,9 +225,12 @@ TEST_F(FreqTest, TheKeyboardScrollsTheChartWhileF1StaysWithTheWindow) {
     const Case keys[] = {{Qt::Key_End, bar->maximum()},     {Qt::Key_Left, bar->maximum() - cell},
                          {Qt::Key_Home, 0},                 {Qt::Key_Right, cell},
                          {Qt::Key_PageDown, cell + bar->pageStep()}, {Qt::Key_PageUp, cell}};
+    // The column at the chart's left edge, as drawn.
+    auto leftColumn = [&w] { return w.Memo1->cursorForPosition(QPoint(4, 4)).positionInBlock(); };
     for (const Case& c : keys) {
         QTest::keyClick(&w, c.key);
         EXPECT_EQ(bar->value(), c.value) << c.key;
+        EXPECT_EQ(leftColumn() > 0, c.value > 0) << c.key << " moves what the box shows";
     }
     ASSERT_EQ(QApplication::focusWidget(), &w);
     QTest::keyClick(&w, Qt::Key_F1);
