@@ -1,5 +1,6 @@
 #include "analysis/BarGraph.h"
 
+#include <QAccessible>
 #include <algorithm>
 #include <exception>
 
@@ -56,6 +57,26 @@ void FillChart(TChartfx& chart, const std::int32_t* counters, const std::string*
     for (short i = 0; i < count; ++i) chart.SetPointValue(i, counters[i]);
     chart.EndChartData(1);
     for (short i = 0; i < count; ++i) chart.SetPointLabel(i, labels[i]);
+    AnnounceChart(chart);
+}
+
+void AnnounceChart(TChartfx& chart) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent title(&chart, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&title);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&chart);
+    if (!a) return;
+    for (int i = 0; i < a->childCount(); ++i) {
+        QAccessibleInterface* item = a->child(i);
+        if (!item) continue;
+        if (QAccessibleValueInterface* value = item->valueInterface()) {
+            QAccessibleValueChangeEvent changed(item, value->currentValue());
+            QAccessible::updateAccessibility(&changed);
+        } else {
+            QAccessibleEvent changed(item, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
 }
 
 }  // namespace bars

@@ -1,6 +1,7 @@
 // What the sums graph and the totals bar graph share: the number N of most
 // recent draws a graph counts, kept for the run and under a key of the
-// product ini, and the drawing of counters as bars.
+// product ini, and the drawing of counters as bars. The sets graph shares
+// the announcement of a drawing.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -68,7 +69,11 @@ TGraph<Bars> MakeGraph(const std::array<std::int32_t, Bars>& counters, std::int3
     return g;
 }
 
-// One drawing, in the order the chart control expects.
+// Tells a screen reader that the chart was drawn anew: its title and each
+// bar's value.
+void AnnounceChart(TChartfx& chart);
+
+// One drawing, in the order the chart control expects, then announced.
 void FillChart(TChartfx& chart, const std::int32_t* counters, const std::string* labels, short count,
                double axisLimit, const std::string& title);
 template <std::size_t Bars>

@@ -1,6 +1,7 @@
 #include "analysis/DigitReport.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
@@ -16,6 +17,25 @@ void ReadCountRecords(const char* name, std::span<TDigitCounts> records) {
 }
 
 std::string ValueLabelText(const std::string& text) { return text.size() > 6 ? text.substr(0, 6) : text; }
+
+void TieValueLabel(QLabel* value, const QStringList& captions) {
+    QStringList parts;
+    for (QString caption : captions) {
+        caption = caption.simplified();
+        if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+        if (!caption.isEmpty()) parts << caption.trimmed();
+    }
+    value->setAccessibleDescription(parts.join(QLatin1String(", ")));
+    ShowValue(value, value->text().toLatin1().toStdString());
+}
+
+void ShowValue(QLabel* value, const std::string& text) {
+    const QString shown = QString::fromLatin1(text.c_str());
+    value->setText(shown);
+    const QString figure = shown.simplified();
+    const QString caption = value->accessibleDescription();
+    value->setAccessibleName(figure.isEmpty() ? caption : caption + QLatin1String(": ") + figure);
+}
 
 TDigitReport::TDigitReport(QWidget* owner, const char* caption, QSize size, const char* helpKeyword)
     : vcl::TForm(owner), helpKeyword_(helpKeyword) {

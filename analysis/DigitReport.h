@@ -2,6 +2,7 @@
 #pragma once
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <span>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "vcl/StringGrid.h"
 
 class QKeyEvent;
+class QLabel;
 class QPushButton;
 
 // Reads the first records.size() records of the count file name.
@@ -17,6 +19,13 @@ void ReadCountRecords(const char* name, std::span<TDigitCounts> records);
 
 // The first six characters of text: all a report's value label holds.
 std::string ValueLabelText(const std::string& text);
+
+// A value label tells a screen reader what its figure is: its name is the
+// caption of its row and column, then the figure it shows ("Percentage
+// (all drawings), Odd: 53.3"). Tie it once; then show each figure through
+// ShowValue, which renames it (and so announces the change).
+void TieValueLabel(QLabel* value, const QStringList& captions);
+void ShowValue(QLabel* value, const std::string& text);
 
 // A fixed-size window at the centre of the screen, closed by a "&Close"
 // button that takes no focus: the window keeps it, so F1 reaches

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 
 #include "rtl/Files.h"
@@ -126,6 +127,9 @@ TForm8::TForm8(QWidget* owner) : vcl::TForm(owner) {
     BitBtn1->setAutoDefault(false);
 
     vcl::Connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
+    // Tab comes back from the button to the window itself, where F1 and the
+    // scrolling keys answer.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TForm8::FormActivate() {
@@ -140,6 +144,23 @@ void TForm8::FormActivate() {
 
 void TForm8::FormKeyDown(QKeyEvent* event) {
     if (vcl::IsHelpKey(event)) vcl::HelpJump("freq");
+    else if (ScrollChart(event)) event->accept();
+}
+
+bool TForm8::ScrollChart(const QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) return false;
+    QScrollBar* bar = Memo1->horizontalScrollBar();
+    // An arrow moves by one draw: its cell and the blank after it.
+    const int cell = Memo1->fontMetrics().horizontalAdvance(QStringLiteral("^ "));
+    switch (event->key()) {
+        case Qt::Key_Left: bar->setValue(bar->value() - cell); return true;
+        case Qt::Key_Right: bar->setValue(bar->value() + cell); return true;
+        case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+        case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+        case Qt::Key_Home: bar->setValue(bar->minimum()); return true;
+        case Qt::Key_End: bar->setValue(bar->maximum()); return true;
+        default: return false;
+    }
 }
 
 void ShowSkipTraceChart(QWidget* owner) { vcl::ShowModalForm(owner, Form8); }

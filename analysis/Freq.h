@@ -50,8 +50,13 @@ public:
     QPushButton* BitBtn1;
 
     void FormActivate() override;
-    // Only the window itself answers F1, not the chart or the button.
+    // Only the window itself answers F1, not the chart or the button. The
+    // window's arrows, Home and End scroll the chart, whose box takes the
+    // keyboard only when clicked.
     void FormKeyDown(QKeyEvent* event) override;
+
+private:
+    bool ScrollChart(const QKeyEvent* event);
 };
 
 // The open window, while it is shown.

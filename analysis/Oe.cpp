@@ -108,6 +108,9 @@ TForm16::TForm16(QWidget* owner) : TDigitReport(owner, "Odd / Even ", {500, 221}
         (*row.slash)->setGeometry(kSlashLeft, top, 8, 18);
         *row.even = new QLabel(this);
         (*row.even)->setGeometry(kEvenLeft, top, 60, 18);
+        TieValueLabel(*row.odd, {row.text, Label17->text()});
+        TieValueLabel(*row.slash, {row.text});
+        TieValueLabel(*row.even, {row.text, Label18->text()});
     }
 
     AddCloseButton({400, 180, 89, 33});
@@ -117,7 +120,7 @@ void TForm16::FormActivate() {
     const auto counts = CountOddEven();
     if (!counts) return;
     const TOddEvenTexts t = OddEvenTexts(*counts);
-    auto set = [](QLabel* label, const std::string& text) { label->setText(QString::fromLatin1(text.c_str())); };
+    const auto set = ShowValue;
     set(Label2, t.OddCount);
     set(Label4, t.EvenCount);
     set(Label6, t.OddPct);

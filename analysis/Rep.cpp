@@ -45,6 +45,7 @@ TForm15::TForm15(QWidget* owner) : TDigitReport(owner, "% Repeats", {245, 289}, 
         (*rows[d])->setGeometry(40, 40 + 20 * d, 40, 18);
         *values[d] = new QLabel(this);
         (*values[d])->setGeometry(88, 40 + 20 * d, 80, 18);
+        TieValueLabel(*values[d], {Label21->text(), RowCaptions[d]});
     }
 
     AddCloseButton({144, 248, 89, 33});
@@ -66,7 +67,7 @@ void TForm15::FormActivate() {
     const auto ratios = RepeatRatios();
     if (!ratios) return;
     const auto texts = RepeatPercentTexts(*ratios);
-    for (int d = 0; d <= 9; ++d) ValueLabel(d)->setText(QString::fromLatin1(texts[d].c_str()));
+    for (int d = 0; d <= 9; ++d) ShowValue(ValueLabel(d), texts[d]);
 }
 
 void ShowPercentageRepeats(QWidget* owner) { vcl::ShowModalForm(owner, Form15); }

@@ -123,6 +123,7 @@ TForm2::TForm2(QWidget* owner) : vcl::TForm(owner) {
     ListBox1->setUniformItemSizes(true);
     ListBox1->setSortingEnabled(false);
     ListBox1->setFocusPolicy(Qt::ClickFocus);
+    ListBox1->setAccessibleName(windowTitle());
     AnswerKeys(ListBox1, [this](QKeyEvent* e) { ListBox1KeyDown(e); });
 
     auto makePanel = [this](int left, int top, int width, int height) {

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "analysis/BarGraph.h"
 #include "analysis/Chartfx.h"
 #include "analysis/ComStartup.h"
 #include "analysis/setscfg.h"
@@ -174,8 +175,10 @@ void TForm19::FillChart(const TSetsDrawing& d) {
     Chartfx1->SetThisSerie(0);
     for (short p = 0; p < 5; ++p) Chartfx1->SetPointValue(p, d.Values[static_cast<std::size_t>(p)]);
     Chartfx1->EndChartData(1);
-    if (!d.PairLabels) return;  // a configuration's labels were written while counting
-    for (short p = 0; p < 5; ++p) Chartfx1->SetPointLabel(p, SetsPairLabels[static_cast<std::size_t>(p)]);
+    // A configuration's labels were written while counting.
+    if (d.PairLabels)
+        for (short p = 0; p < 5; ++p) Chartfx1->SetPointLabel(p, SetsPairLabels[static_cast<std::size_t>(p)]);
+    bars::AnnounceChart(*Chartfx1);
 }
 
 void TForm19::FormActivate() {

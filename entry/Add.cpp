@@ -37,6 +37,8 @@ TForm3::TForm3(QWidget* owner) : vcl::TForm(owner) {
     ListBox1->setUniformItemSizes(true);
     // Each click toggles one line; the selection is not used.
     ListBox1->setSelectionMode(QAbstractItemView::MultiSelection);
+    // No label stands beside the list: the window's caption names it.
+    ListBox1->setAccessibleName(windowTitle());
     AnswerKeys(ListBox1, [this](QKeyEvent* e) { ListBox1KeyDown(e); });
 
     Button1 = new QPushButton("&Add More Entries", this);

@@ -3,12 +3,14 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
+#include <QToolButton>
 
 #include "entry/MonthLength.h"
 #include "rtl/DateTime.h"
@@ -163,6 +165,8 @@ TForm13::TForm13(QWidget* owner) : vcl::TForm(owner) {
     Label2 = new TClickLabel("of the Computer Choices", this);
     Label2->setGeometry(18, 264, 234, 17);
     for (QLabel* l : {Label1, Label2}) l->setStyleSheet("color: blue; font-weight: bold;");
+    // The box has no caption of its own: the two labels beside it are it.
+    vcl::NameByLabels(CheckBox1, {Label1, Label2});
 
     Label4 = new QLabel("Draw Date", this);
     Label4->setGeometry(270, 6, 200, 30);
@@ -174,6 +178,9 @@ TForm13::TForm13(QWidget* owner) : vcl::TForm(owner) {
     Panel1->setGeometry(254, 40, 315, 233);
     SpinButton1 = new vcl::TSpinButton(Panel1);
     SpinButton1->setGeometry(8, 8, 20, 25);
+    vcl::NameByLabels(SpinButton1, {Label4}, "month");
+    vcl::NameByLabels(SpinButton1->UpButton(), {Label4}, "next month");
+    vcl::NameByLabels(SpinButton1->DownButton(), {Label4}, "previous month");
     Panel2 = new QLabel(Panel1);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setAlignment(Qt::AlignCenter);
@@ -185,9 +192,11 @@ TForm13::TForm13(QWidget* owner) : vcl::TForm(owner) {
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Calendar1->setFocusPolicy(Qt::ClickFocus);
     for (QTableView* grid : Calendar1->findChildren<QTableView*>()) grid->setFocusPolicy(Qt::ClickFocus);
+    CalendarGrid()->installEventFilter(this);
     Label3 = new QLabel(Panel1);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setGeometry(8, 206, 299, 20);
+    vcl::NameByLabels(Calendar1, {Label4});
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "&Close", this);
     BitBtn1->setGeometry(480, 280, 89, 30);
@@ -228,8 +237,36 @@ void TForm13::SetCalendarDay(const CalendarDate& date) {
     // The grid offers only the days of the month shown: the month moves
     // with the arrows beside the name, never from the grid.
     const QDate first(date.year, date.month, 1);
-    Calendar1->setDateRange(first, first.addDays(first.daysInMonth() - 1));
-    Calendar1->setSelectedDate(day);
+    QTableView* grid = CalendarGrid();
+    {
+        // The grid makes the selected day its current cell, which it
+        // reports to a screen reader as focused, and as a focus move,
+        // wherever the keyboard is. A date set here moves no focus.
+        const QSignalBlocker quiet(grid->selectionModel());
+        Calendar1->setDateRange(first, first.addDays(first.daysInMonth() - 1));
+        Calendar1->setSelectedDate(day);
+        if (!grid->hasFocus()) DropCalendarCursor();
+    }
+    grid->viewport()->update();
+    // A day reads as its number only: the grid says which month it shows.
+    grid->setAccessibleName(QString("%1, %2 %3").arg(Label4->text(), MonthName(date.month)).arg(date.year));
+}
+
+QTableView* TForm13::CalendarGrid() const { return Calendar1->findChild<QTableView*>(); }
+
+void TForm13::DropCalendarCursor() {
+    // The day stays selected; only the grid's own cursor goes.
+    CalendarGrid()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+bool TForm13::eventFilter(QObject* watched, QEvent* event) {
+    // A click puts the keyboard in the grid; once it leaves, no day of the
+    // grid reports the focus.
+    if (event->type() == QEvent::FocusOut && watched == CalendarGrid()) {
+        const QSignalBlocker quiet(CalendarGrid()->selectionModel());
+        DropCalendarCursor();
+    }
+    return vcl::TForm::eventFilter(watched, event);
 }
 
 void TForm13::ShowYear(int year) { Label3->setText(QString::number(year)); }

@@ -13,6 +13,7 @@ class QCheckBox;
 class QFrame;
 class QKeyEvent;
 class QPushButton;
+class QTableView;
 
 namespace vcl {
 class TSpinEdit;
@@ -122,7 +123,13 @@ signals:
     // error of theirs ends the handler that wrote it, as its own would.
     void DrawsChanged(vcl::TRelay& relay);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QTableView* CalendarGrid() const;
+    // Leaves the grid without a current cell, the selected day kept.
+    void DropCalendarCursor();
     void ToggleCheckBox();
     // Moves the calendar and keeps the year label and month name with it.
     void StepMonth(const CalendarDate& to);

@@ -88,6 +88,7 @@ TForm14::TForm14(QWidget* owner) : vcl::TForm(owner) {
     ListBox1->setUniformItemSizes(true);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->viewport()->installEventFilter(this);
+    vcl::NameByLabels(ListBox1, {Label3});
 
     Label4 = new QLabel(
         "Next, make your changes to the entry and draw date as necessary. Click Re-Enter when "

@@ -27,6 +27,8 @@ TForm7::TForm7(QWidget* owner) : vcl::TForm(owner) {
     ListBox1->setStyleSheet("color: black;");
     ListBox1->setUniformItemSizes(true);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // No label stands beside the list: the window's caption names it.
+    ListBox1->setAccessibleName(windowTitle());
 
     // Neither control is a tab stop.
     ListBox1->setFocusPolicy(Qt::ClickFocus);

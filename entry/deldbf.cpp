@@ -89,6 +89,7 @@ TForm5::TForm5(QWidget* owner) : vcl::TForm(owner) {
     vcl::NameByLabels(Edit1, {Label1});
     FileListBox1 = vcl::NewListBox(this, QRect(16, 40, 281, 225), 16);
     FileListBox1->setSortingEnabled(false);  // filled in order by SetFileListDirectory
+    FileListBox1->setAccessibleName(windowTitle());
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
     BitBtn1->setGeometry(320, 40, 89, 33);
     BitBtn1->setDefault(true);

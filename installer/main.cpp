@@ -175,6 +175,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     memoColours.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(memoColours);
     Memo1->installEventFilter(this);
+    Memo1->setAccessibleName(windowTitle());
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Abort", client);
     BitBtn1->setGeometry(8, 464, 75, 49);

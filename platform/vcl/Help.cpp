@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
@@ -43,6 +44,7 @@ public:
         buttons->addStretch();
         layout->addLayout(buttons);
         contents_ = new TListBox(this, 18);
+        contents_->setAccessibleName(contentsButton_->text().remove(QLatin1Char('&')));
         text_ = new QTextBrowser(this);
         layout->addWidget(contents_);
         layout->addWidget(text_);
@@ -63,11 +65,15 @@ public:
     void ShowTopic(const std::string& keyword) {
         const HelpTopic* t = file_.Find(keyword);
         contents_->hide();
+        DropContentsCursor();
         text_->show();
         if (!t) {
             text_->setPlainText("No help topic \"" + QString::fromLatin1(keyword.c_str()) + "\".");
+            text_->setAccessibleName(windowTitle());
         } else {
             text_->setHtml(TopicHtml(*t));
+            // The topic's heading names the text, as it does on screen.
+            text_->setAccessibleName(QString::fromLatin1(t->title.c_str()));
         }
         Present();
         text_->setFocus(Qt::OtherFocusReason);
@@ -99,7 +105,20 @@ public:
         contents_->setFocus(Qt::OtherFocusReason);
     }
 
+protected:
+    void hideEvent(QHideEvent* event) override {
+        // A closed viewer keeps no current line in its contents, which a
+        // screen reader would still find focused.
+        if (!event->spontaneous()) DropContentsCursor();
+        QDialog::hideEvent(event);
+    }
+
 private:
+    // The list's current line reports the focus even while the list is
+    // hidden behind a topic; the contents are filled again each time they
+    // are shown.
+    void DropContentsCursor() { contents_->setCurrentItem(nullptr); }
+
     // The title as a heading; the text's paragraphs are separated by blank
     // lines. Lines that begin with "- " or "1. " start the items of a list;
     // the lines below an item, up to the next one, continue it.

@@ -209,6 +209,44 @@ TEST_F(FreqTest, F1OpensFreqFromTheWindowOnly) {
     }
 }
 
+TEST_F(FreqTest, TheKeyboardScrollsTheChartWhileF1StaysWithTheWindow) {
+    WriteDatabaseFile();
+    WriteFreq(std::vector<TDigitCounts>(90, Counts({1, 0, 2})));
+    TForm8 w;
+    ShowActive(&w);
+    QScrollBar* bar = w.Memo1->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), bar->pageStep()) << "90 draws are wider than the box";
+    ASSERT_EQ(bar->value(), 0) << "the oldest draws first";
+    const int cell = w.Memo1->fontMetrics().horizontalAdvance("^ ");
+    struct Case {
+        Qt::Key key;
+        int value;  // where the chart stands afterwards
+    };
+    const Case keys[] = {{Qt::Key_End, bar->maximum()},     {Qt::Key_Left, bar->maximum() - cell},
+                         {Qt::Key_Home, 0},                 {Qt::Key_Right, cell},
+                         {Qt::Key_PageDown, cell + bar->pageStep()}, {Qt::Key_PageUp, cell}};
+    // The column at the chart's left edge, as drawn.
+    auto leftColumn = [&w] { return w.Memo1->cursorForPosition(QPoint(4, 4)).positionInBlock(); };
+    for (const Case& c : keys) {
+        QTest::keyClick(&w, c.key);
+        EXPECT_EQ(bar->value(), c.value) << c.key;
+        EXPECT_EQ(leftColumn() > 0, c.value > 0) << c.key << " moves what the box shows";
+    }
+    ASSERT_EQ(QApplication::focusWidget(), &w);
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_EQ(help, Lines{"freq"});
+
+    // Tab goes to Close and comes back to the window, which answers again.
+    QTest::keyClick(&w, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.BitBtn1);
+    QTest::keyClick(w.BitBtn1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &w);
+    QTest::keyClick(&w, Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_EQ(help, (Lines{"freq", "freq"}));
+}
+
 TEST_F(FreqTest, TheLauncherShowsTheWindowAndClearsItsInstance) {
     WriteDatabaseFile();
     bool seen = false;

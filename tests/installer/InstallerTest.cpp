@@ -2,6 +2,7 @@
 // of the test's own: fresh installs, re-installations, the run-time
 // libraries, failing copies and folders, and the chart control's
 // registration.
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -525,6 +526,16 @@ TEST_F(InstallerTest, APathTooLongForItsTextIsNeverCut) {
     const auto copies = setup::LibraryCopies(fits.substr(0, fits.size() - 2), {"mfc40.dll", "msvcrt40.dll"});
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].source, "mfc40.dll");
+}
+
+TEST_F(InstallerTest, TheReadMeIsNamedForAScreenReaderByTheWindowsCaption) {
+    auto form = Open();
+    QAccessibleInterface* readme = QAccessible::queryAccessibleInterface(form->Memo1);
+    ASSERT_NE(readme, nullptr);
+    EXPECT_EQ(readme->role(), QAccessible::EditableText);
+    EXPECT_EQ(readme->text(QAccessible::Name), "Dulo 3 Setup");
+    EXPECT_EQ(form->windowTitle(), "Dulo 3 Setup");
+    EXPECT_TRUE(readme->state().readOnly);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 
+#include "support/Accessibility.h"
 #include "support/TestSupport.h"
 #include "vcl/Application.h"
 #include "vcl/Help.h"
@@ -251,4 +252,42 @@ TEST_F(HelpViewerTest, AModalWindowOwnsTheViewerSoItTakesInput) {
     EXPECT_EQ(FindViewer(), nullptr);
     vcl::HelpJump("sea");
     EXPECT_NE(FindViewer(), nullptr);
+}
+
+TEST_F(HelpViewerTest, TheViewerNamesItsTextAndListAndKeepsNoFocusOnceClosed) {
+    CopyHelpFiles();
+    vcl::HelpJump("oe");
+    QDialog* viewer = FindViewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    auto* list = viewer->findChild<QListWidget*>();
+    auto* text = viewer->findChild<QTextBrowser*>();
+    auto name = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+    EXPECT_EQ(name(text), "Odd / Even") << "the topic's heading";
+    EXPECT_EQ(name(list), "Contents");
+    vcl::HelpJump("sea");
+    EXPECT_EQ(name(text), "Search Database");
+
+    // The contents, then a topic: the list hidden keeps no current line.
+    vcl::HelpContents();
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    vcl::HelpJump("tot");
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(viewer);
+    auto focusedIn = [tree] {
+        int n = 0;
+        test::WalkAccessible(tree, [&n](QAccessibleInterface* a) { n += a->state().focused ? 1 : 0; });
+        return n;
+    };
+    EXPECT_EQ(test::FocusFault(tree), "") << "the topic's text alone";
+    ASSERT_EQ(QApplication::focusWidget(), text);
+
+    // Closed with a topic or with the contents shown, the viewer reports no
+    // focus that a screen reader would still find.
+    viewer->close();
+    EXPECT_EQ(focusedIn(), 0) << "closed on a topic";
+    vcl::HelpContents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    viewer->close();
+    EXPECT_EQ(focusedIn(), 0) << "closed on the contents";
 }
