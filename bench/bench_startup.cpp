@@ -3,9 +3,10 @@
 // bare window, program, ...) and timed from the start of its process until
 // its main window is mapped and idle, that is mapped and then answering two
 // window-manager pings in a row. Each is then asked to close its window, as
-// the close box would, and its peak resident memory is read when it ends.
-// At the end it prints the median of the pairs' ratios (program over bare
-// window) for time and for memory, with their quartiles and extremes.
+// the close box would, and its peak resident memory and processor time are
+// read when it ends. At the end it prints the median of the pairs' ratios
+// (program over bare window) for time, memory and processor time, with
+// their quartiles and extremes.
 //
 // It needs an X display without a window manager (a window manager maps a
 // frame of its own around each window): for example
@@ -66,6 +67,7 @@ struct Options {
 struct Launch {
     double ms;       // process start to mapped and idle
     double peakMiB;  // peak resident memory
+    double cpuMs;    // processor time, user and system, of the whole run
 };
 
 // One X connection that watches the root window for windows being mapped
@@ -231,7 +233,9 @@ Launch Start(Display& display, const std::string& path, const std::string& folde
     display.AskToClose(*window);
     const rusage usage = Reap(pid, Clock::now() + kCloseLimit);
     display.Drain();
-    return {std::chrono::duration<double, std::milli>(ready - start).count(), usage.ru_maxrss / 1024.0};
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    return {std::chrono::duration<double, std::milli>(ready - start).count(), static_cast<double>(usage.ru_maxrss) / 1024.0,
+            ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 // The quartiles and extremes of a sample.
@@ -265,7 +269,8 @@ std::string g_folder;  // the folder both programs start in
 
 void StartPairs(benchmark::State& state) {
     Display display;
-    std::vector<double> programMs, bareMs, timeRatios, programMiB, bareMiB, memoryRatios;
+    std::vector<double> programMs, bareMs, timeRatios, programMiB, bareMiB, memoryRatios, programCpu, bareCpu,
+        cpuRatios;
     // One pair unmeasured, so both programs' files are in the page cache.
     Start(display, g_program, g_folder);
     Start(display, g_options.bare, g_folder);
@@ -279,6 +284,9 @@ void StartPairs(benchmark::State& state) {
         programMiB.push_back(a.peakMiB);
         bareMiB.push_back(b.peakMiB);
         memoryRatios.push_back(a.peakMiB / b.peakMiB);
+        programCpu.push_back(a.cpuMs);
+        bareCpu.push_back(b.cpuMs);
+        cpuRatios.push_back(a.cpuMs / b.cpuMs);
         if (g_options.verbose)
             std::cout << std::fixed << std::setprecision(2) << "pair " << programMs.size() << ": " << a.ms << " ms "
                       << a.peakMiB << " MiB / " << b.ms << " ms " << b.peakMiB << " MiB\n";
@@ -291,6 +299,9 @@ void StartPairs(benchmark::State& state) {
               << "                               program    bare   ratio\n";
     PrintRow("launch to mapped and idle, ms", programMs, bareMs, timeRatios);
     PrintRow("peak resident memory, MiB", programMiB, bareMiB, memoryRatios);
+    // Less swayed than the time by other work on the machine, but blind to
+    // waiting and to the X server's share.
+    PrintRow("processor time to exit, ms", programCpu, bareCpu, cpuRatios);
 }
 
 // Takes this benchmark's own options out of the command line.
