@@ -80,6 +80,15 @@ constexpr LogoRow kLogoPlaces[] = {
 };
 constexpr TLogoPlace kDesignedLogoPlace = {205, 344};
 
+// A panel that never shows text. Its size is its frame's whatever its font,
+// so laying it out loads no font that nothing draws.
+class TEmptyPanel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return QSize(2 * frameWidth(), 2 * frameWidth()).expandedTo(minimumSize()); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 // Files the program itself writes or deletes beside the database, or in
 // the folders it moves to: a database of such a name would be overwritten,
 // emptied or deleted by the program's own work.
@@ -158,7 +167,7 @@ void TForm1::CreateControls() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel2 = new QLabel(client);
+    Panel2 = new TEmptyPanel(client);
     Panel2->setObjectName("Panel2");
     Panel2->setFixedHeight(41);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 pkgs=(g++ cmake make qt6-base-dev qt6-charts-dev libjpeg-dev libsimpleini-dev
-      libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool openbox x11-utils
+      libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb xdotool openbox x11-utils
       fonts-dejavu-core fonts-liberation fonts-liberation2 poppler-utils clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,6 +1,10 @@
 #include "win/IniFiles.h"
 
 #define SI_NO_CONVERSION
+// The parser is built from the header into this unit rather than taken from
+// the shared library, whose load starts the C++ streams and their locales
+// at every program start.
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include "rtl/Errors.h"
