@@ -7,6 +7,7 @@
 
 #include "rtl/Errors.h"
 #include "rtl/Faults.h"
+#include "rtl/Files.h"
 #include "support/TestSupport.h"
 #include "win/Drive.h"
 #include "win/IniFiles.h"
@@ -40,25 +41,32 @@ TEST_F(IniFilesTest, WritesTheProfileFormatAndReadsEitherForm) {
 }
 
 // A full disk, or any other failing step of a write: the old file stays
-// whole, no scratch file is left, and the message is the write error.
+// whole (but for the folder's sync after the rename, which leaves the new
+// one), no scratch file is left, and the message is the write error.
 TEST_F(IniFilesTest, FailingWriteLeavesTheOldFile) {
     const std::string old = "[Cumulative Totals]\r\nCumulative Days=20\r\n";
     test::WriteFile(Path(), old);
+    const auto names = test::FolderNames(rtl::ExtractFileDir(Path()));
     win::TIniFile ini("dulo3.ini");
     int failures = 0;
+    std::vector<int> leftNew;
     for (int n = 1;; ++n) {
         ASSERT_LT(n, 100);
         rtl::faults::Reset();
         rtl::faults::FailNth(n, 101);
         const std::string error = WriteError(ini);
         rtl::faults::Disarm();
-        EXPECT_FALSE(test::Exists(Path() + ".tmp")) << "step " << n;
+        EXPECT_EQ(test::FolderNames(rtl::ExtractFileDir(Path())), names) << "step " << n;
         if (error.empty()) break;
         ++failures;
         EXPECT_EQ(error, "Unable to write to dulo3.ini") << "step " << n;
-        EXPECT_EQ(test::ReadFile(Path()), old) << "step " << n;
+        if (test::ReadFile(Path()) != old) {
+            leftNew.push_back(n);
+            test::WriteFile(Path(), old);
+        }
     }
     EXPECT_GE(failures, 8);  // the load's four steps and the replace's
+    EXPECT_EQ(leftNew, std::vector<int>{failures});
     EXPECT_EQ(ini.ReadInteger("Cumulative Totals", "Cumulative Days", 0), 20);
     EXPECT_EQ(ini.ReadInteger("Sums Analysis", "Days", 0), 9);
 }
