@@ -1,8 +1,10 @@
 #include "store/AddDraw.h"
 
+#include <optional>
 #include <string>
 
 #include "rtl/DateTime.h"
+#include "rtl/Errors.h"
 #include "rtl/Files.h"
 #include "rtl/Os.h"
 #include "rtl/SysUtils.h"
@@ -70,23 +72,44 @@ TDraws CutBack(TDrawDatabase& db, const TDrawRecord& DrawRec) {
 
 }  // namespace
 
+namespace {
+
+// The database held from the read to the close or the rename; refuses more
+// than MaxDraws. created tells whether this call made the file.
+void HoldDatabase(std::optional<TDrawDatabase>& db, bool& created) {
+    created = false;
+    if (!DatabaseExists()) {
+        try {
+            db.emplace(DataFileName, TDrawDatabase::TOpen::New);
+            created = true;
+            return;
+        } catch (const rtl::EInOutError&) {
+            // A second instance may have made it since the test: then its
+            // draws are added to, as for any existing database.
+            if (!DatabaseExists()) throw;
+        }
+    }
+    db.emplace(DataFileName, TDrawDatabase::TOpen::Update);
+}
+
+}  // namespace
+
 TStoreResult StoreDraw(const TDrawRecord& DrawRec) {
     TStoreResult result;
-    const bool exists = DatabaseExists();
-    // Held from the read to the close or the rename; refuses more than
-    // MaxDraws.
-    TDrawDatabase db(DataFileName, exists ? TDrawDatabase::TOpen::Update : TDrawDatabase::TOpen::New);
-    if (db.Count() == MaxDraws) {
-        result.Draws = CutBack(db, DrawRec);
+    std::optional<TDrawDatabase> db;
+    bool created = false;
+    HoldDatabase(db, created);
+    if (db->Count() == MaxDraws) {
+        result.Draws = CutBack(*db, DrawRec);
         result.CutBack = true;
     } else {
         // Read in the same opening, so the rebuild that follows needs no
         // second look at the disk; a new file holds nothing to read unless
         // a second instance stored a draw in it first.
-        result.Draws = db.ReadAll();
-        db.Append(DrawRec);
-        db.Close();
-        if (!exists) rtl::os::SyncFolder(rtl::ExtractFileDir(DataFileName));
+        result.Draws = db->ReadAll();
+        db->Append(DrawRec);
+        db->Close();
+        if (created) rtl::os::SyncFolder(rtl::ExtractFileDir(DataFileName));
     }
     result.Draws.push_back(DrawRec);
     result.Draws.back().Padding = 0;  // as written

@@ -63,6 +63,8 @@ protected:
         TempDirTest::SetUp();
         DataFileName = "draws.d3d";
     }
+    // Adds 400 draws from each of two processes at once, then checks what is stored.
+    void AddFromTwoProcesses(int stored);
     test::FakeMainWindow main;
 };
 
@@ -446,15 +448,23 @@ TEST_F(AddDrawTest, WhatIsStoredIsSyncedBeforeTheStoreReturns) {
     }
 }
 
-// The records a process adds while another holds the database: two
-// processes add 400 draws each to one database at once, across two
-// cut-backs. Every draw of each ends up stored once, in its order: the
-// database is what one process adding the 800 draws in some interleaving
-// would leave.
+// Two processes add 400 draws each to one database at once, across
+// cut-backs, from a database of 700 draws or from none (both may then make
+// it). Every draw of each ends up stored once, in its order: the database
+// is what one process adding the 800 draws in some interleaving would leave.
 TEST_F(AddDrawTest, TwoInstancesAddingAtOnceLoseNoDraw) {
-    constexpr int kStored = 700, kEach = 400;
-    test::WriteRecords(DataFileName, StoredRecords(kStored));
-    const auto initial = test::ReadRecords(DataFileName);
+    for (int stored : {700, -1}) {
+        SCOPED_TRACE(stored);
+        ::unlink(DataFileName.c_str());
+        if (stored >= 0) test::WriteRecords(DataFileName, StoredRecords(stored));
+        AddFromTwoProcesses(stored);
+    }
+}
+
+void AddDrawTest::AddFromTwoProcesses(int stored) {
+    constexpr int kEach = 400;
+    const int have = std::max(stored, 0);
+    const auto initial = stored >= 0 ? test::ReadRecords(DataFileName) : std::vector<TDrawRecord>();
     const double base = rtl::EncodeDate(2010, 1, 1);
     auto draw = [base](int who, int i) {
         TDrawRecord r;
@@ -483,7 +493,7 @@ TEST_F(AddDrawTest, TwoInstancesAddingAtOnceLoseNoDraw) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
 
-    std::int64_t count = kStored;
+    std::int64_t count = have;
     for (int n = 0; n < 2 * kEach; ++n) count = count == MaxDraws ? CutBackKept + 1 : count + 1;
     const auto now = test::ReadRecords(DataFileName);
     ASSERT_EQ(static_cast<std::int64_t>(now.size()), count);
@@ -491,7 +501,7 @@ TEST_F(AddDrawTest, TwoInstancesAddingAtOnceLoseNoDraw) {
     std::size_t k = 0;
     while (k < now.size() && now[k].DrawDate < base) ++k;
     for (std::size_t j = 0; j < k; ++j)
-        EXPECT_EQ(now[j].DrawDate, initial[kStored - k + j].DrawDate) << j;
+        EXPECT_EQ(now[j].DrawDate, initial[have - k + j].DrawDate) << j;
     // Then each process's draws, its latest ones, each once and in its order.
     int next[2] = {-1, -1};
     for (std::size_t j = k; j < now.size(); ++j) {
