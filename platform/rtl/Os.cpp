@@ -1,12 +1,6 @@
 #include "rtl/Os.h"
 
-#include <dirent.h>
-#include <dlfcn.h>
-#include <fcntl.h>
 #include <strings.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,7 +10,7 @@
 #include <random>
 
 #include "rtl/Errors.h"
-#include "rtl/Faults.h"
+#include "rtl/HostCalls.h"
 
 namespace rtl::os {
 namespace {
@@ -29,26 +23,23 @@ constexpr std::size_t kPendingLimit = 1024 * 1024;
 
 long g_diskReads = 0;
 long g_diskWrites = 0;
-long g_diskSyncs = 0;
 
 // Every file the program makes new: never through a link, never taking a
 // name that is there. O_NONBLOCK and O_NOCTTY as for every open.
 constexpr int kCreateFlags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
-void Step(const std::string& name) {
-    faults::Check();
-    faults::CheckOpen(name);
-}
-
-void Step(const std::string& name, const std::string& other) {
-    Step(name);
-    faults::CheckOpen(other);
-}
-
-// A step on a folder named by the caller: an empty name is no folder.
-void FolderStep(const std::string& dir) {
-    Step(dir);
+// An empty name is no folder.
+void RequireFolderName(const std::string& dir) {
     if (dir.empty()) RaiseInOut(3);
+}
+
+// A call the host says to repeat when a signal came first.
+template <typename Call>
+auto Retried(Call call) {
+    for (;;) {
+        auto r = call();
+        if (r >= 0 || errno != EINTR) return r;
+    }
 }
 
 Kind KindOf(mode_t mode) {
@@ -65,32 +56,26 @@ Kind KindOf(mode_t mode) {
 // ---- names ----
 
 Kind Probe(const std::string& name) {
-    // Counted, but no name armed with FailOpen fails it: a file that cannot
-    // be opened (read-only, locked) is still seen.
-    faults::Check();
     if (name.empty()) return Kind::Absent;
     struct stat st {};
-    if (::stat(name.c_str(), &st) == 0) return KindOf(st.st_mode);
+    if (host::stat(name.c_str(), &st) == 0) return KindOf(st.st_mode);
     if (errno == ENOENT || errno == ENOTDIR) return Kind::Absent;
     RaiseLastInOut();
 }
 
 bool Remove(const std::string& name) {
-    Step(name);
     if (name.empty()) return false;
-    if (::unlink(name.c_str()) == 0) return true;
+    if (host::unlink(name.c_str()) == 0) return true;
     if (errno == ENOENT) return false;
     RaiseLastInOut();
 }
 
 void Rename(const std::string& from, const std::string& to) {
-    Step(from, to);
-    if (::rename(from.c_str(), to.c_str()) != 0) RaiseLastInOut();
+    if (host::rename(from.c_str(), to.c_str()) != 0) RaiseLastInOut();
 }
 
 void Link(const std::string& from, const std::string& to) {
-    Step(from, to);
-    if (::link(from.c_str(), to.c_str()) != 0) RaiseLastInOut();
+    if (host::link(from.c_str(), to.c_str()) != 0) RaiseLastInOut();
 }
 
 // ---- open files ----
@@ -100,7 +85,7 @@ File::~File() { Release(); }
 void File::Release() noexcept {
     if (fd_ < 0) return;
     Flush();
-    ::close(fd_);
+    host::close(fd_);
     fd_ = -1;
 }
 
@@ -109,9 +94,10 @@ bool File::Flush() noexcept {
     bool ok = true;
     while (done < pending_.size()) {
         ++g_diskWrites;
-        ssize_t n = ::pwrite(fd_, pending_.data() + done, pending_.size() - done,
-                             static_cast<off_t>(pendingAt_ + static_cast<std::int64_t>(done)));
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = Retried([&] {
+            return host::pwrite(fd_, pending_.data() + done, pending_.size() - done,
+                                static_cast<off_t>(pendingAt_ + static_cast<std::int64_t>(done)));
+        });
         if (n <= 0) {
             if (n == 0) errno = ENOSPC;  // a short write without an error: the disk is full
             ok = false;
@@ -125,7 +111,6 @@ bool File::Flush() noexcept {
 }
 
 bool File::Begin() {
-    Step(name_);
     if (fd_ < 0) RaiseInOut(103);
     const bool fresh = justOpened_;
     justOpened_ = false;
@@ -149,9 +134,10 @@ void File::Fill(std::size_t atLeast) {
     while (got < cache_.size()) {
         ++g_diskReads;
         const std::size_t asked = cache_.size() - got;
-        ssize_t n = ::pread(fd_, cache_.data() + got, asked,
-                            static_cast<off_t>(cacheAt_ + static_cast<std::int64_t>(got)));
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = Retried([&] {
+            return host::pread(fd_, cache_.data() + got, asked,
+                               static_cast<off_t>(cacheAt_ + static_cast<std::int64_t>(got)));
+        });
         if (n < 0) {
             cache_.clear();
             cacheEnds_ = false;
@@ -166,7 +152,6 @@ void File::Fill(std::size_t atLeast) {
 }
 
 void Open(File& f, const std::string& name, Mode mode) {
-    Step(name);
     f.Release();
     if (name.empty()) RaiseInOut(2);
     // O_NONBLOCK: a FIFO must not hold the program until someone writes to
@@ -187,14 +172,14 @@ void Open(File& f, const std::string& name, Mode mode) {
         case Mode::Append: flags |= O_WRONLY | O_NOFOLLOW; break;
         case Mode::CreateNew: flags = kCreateFlags; break;
     }
-    int fd = ::open(name.c_str(), flags, 0666);
+    int fd = Retried([&] { return host::open(name.c_str(), flags, 0666); });
     // ELOOP here is a link in the name's place (or a folder of the path
     // that loops, which the link test tells apart): Replace puts a file of
     // its own there.
     bool created = mode == Mode::CreateNew;
     if (fd < 0 && errno == ELOOP && mode == Mode::Replace && IsLink(name)) {
-        if (::unlink(name.c_str()) != 0) RaiseLastInOut();
-        fd = ::open(name.c_str(), kCreateFlags, 0666);
+        if (host::unlink(name.c_str()) != 0) RaiseLastInOut();
+        fd = Retried([&] { return host::open(name.c_str(), kCreateFlags, 0666); });
         created = true;
     }
     if (fd < 0) {
@@ -207,13 +192,13 @@ void Open(File& f, const std::string& name, Mode mode) {
         // O_CREAT with O_EXCL succeeds only by making the file: it is a new,
         // empty regular file, and nothing else needs a look.
         st.st_mode = S_IFREG;
-    } else if (::fstat(fd, &st) != 0) {
+    } else if (host::fstat(fd, &st) != 0) {
         const int err = errno;
-        ::close(fd);
+        host::close(fd);
         RaiseInOut(ErrnoToInOutCode(err));
     }
     if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
+        host::close(fd);
         RaiseNotAFile();
     }
     f.Adopt(fd, name, st.st_size, mode == Mode::Append ? static_cast<std::int64_t>(st.st_size) : 0);
@@ -238,7 +223,7 @@ std::int64_t Size(File& f) {
     // answers: a database is counted as soon as it is opened.
     if (f.Begin()) return f.sizeHint_;
     struct stat st {};
-    if (::fstat(f.fd_, &st) != 0) RaiseLastInOut();
+    if (host::fstat(f.fd_, &st) != 0) RaiseLastInOut();
     std::int64_t size = st.st_size;
     if (!f.pending_.empty())
         size = std::max(size, f.pendingAt_ + static_cast<std::int64_t>(f.pending_.size()));
@@ -281,8 +266,8 @@ std::string ReadRest(File& f) {
         rest.resize(got + (got == 0 ? known : std::max(known, kCacheSize)));
         const std::size_t asked = rest.size() - got;
         ++g_diskReads;
-        ssize_t n = ::pread(f.fd_, rest.data() + got, asked, static_cast<off_t>(f.pos_));
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n =
+            Retried([&] { return host::pread(f.fd_, rest.data() + got, asked, static_cast<off_t>(f.pos_)); });
         if (n < 0) RaiseLastInOut();
         got += static_cast<std::size_t>(n);
         f.pos_ += n;
@@ -308,20 +293,21 @@ void Write(File& f, const void* from, std::size_t n) {
 }
 
 void Close(File& f) {
-    f.Begin();  // on a fault the file stays open for its owner to release
+    f.Begin();
     const bool written = f.Flush();
     const int err = errno;
     const int fd = f.fd_;
     f.fd_ = -1;
     f.cache_.clear();
-    if (::close(fd) != 0 && written) RaiseLastInOut();
+    // Not repeated on EINTR: Linux has released the descriptor by then.
+    if (host::close(fd) != 0 && written) RaiseLastInOut();
     if (!written) RaiseInOut(ErrnoToInOutCode(err));
 }
 
 Attributes Stat(File& f) {
     f.Begin();
     struct stat st {};
-    if (::fstat(f.fd_, &st) != 0) RaiseLastInOut();
+    if (host::fstat(f.fd_, &st) != 0) RaiseLastInOut();
     return {static_cast<unsigned>(st.st_mode & 07777), st.st_atim, st.st_mtim};
 }
 
@@ -329,91 +315,112 @@ void SetAttributes(File& f, const Attributes& a) {
     f.Begin();
     if (!f.pending_.empty() && !f.Flush()) RaiseLastInOut();
     const struct timespec times[2] = {a.accessed, a.modified};
-    if (::fchmod(f.fd_, static_cast<mode_t>(a.mode)) != 0 || ::futimens(f.fd_, times) != 0) RaiseLastInOut();
+    if (host::fchmod(f.fd_, static_cast<mode_t>(a.mode)) != 0 || host::futimens(f.fd_, times) != 0) RaiseLastInOut();
 }
 
 // ---- folders ----
 
 std::vector<Entry> List(const std::string& dir) {
-    Step(dir);
-    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    DIR* d = host::opendir(dir.empty() ? "." : dir.c_str());
     if (!d) RaiseLastInOut();
     std::vector<Entry> entries;
-    while (dirent* e = ::readdir(d)) {
+    int err = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* e = host::readdir(d);
+        if (!e) {
+            err = errno;  // 0 at the end
+            break;
+        }
         const std::string name = e->d_name;
         if (name == "." || name == "..") continue;
         Entry entry{name, Kind::Other};
         struct stat st {};
-        // Links are followed, as Probe follows them.
-        if (::fstatat(::dirfd(d), e->d_name, &st, 0) == 0) entry.kind = KindOf(st.st_mode);
+        // Links are followed, as Probe follows them. A dangling link, or an
+        // entry removed since the listing, is something that is no file; an
+        // entry that cannot be looked at fails the listing, as Probe fails.
+        if (host::fstatat(::dirfd(d), e->d_name, &st, 0) == 0) {
+            entry.kind = KindOf(st.st_mode);
+        } else if (errno != ENOENT) {
+            err = errno;
+            break;
+        }
         entries.push_back(std::move(entry));
     }
-    ::closedir(d);
+    host::closedir(d);
+    if (err != 0) RaiseInOut(ErrnoToInOutCode(err));
     return entries;
 }
 
 void ChDir(const std::string& dir) {
-    FolderStep(dir);
-    if (::chdir(dir.c_str()) != 0) RaiseLastInOut();
+    RequireFolderName(dir);
+    if (host::chdir(dir.c_str()) != 0) RaiseLastInOut();
 }
 
 void MkDir(const std::string& dir) {
-    FolderStep(dir);
-    if (::mkdir(dir.c_str(), 0755) != 0) RaiseLastInOut();
+    RequireFolderName(dir);
+    if (host::mkdir(dir.c_str(), 0755) != 0) RaiseLastInOut();
 }
 
 void RemoveDir(const std::string& dir) {
-    FolderStep(dir);
-    if (::rmdir(dir.c_str()) != 0) RaiseLastInOut();
+    RequireFolderName(dir);
+    if (host::rmdir(dir.c_str()) != 0) RaiseLastInOut();
 }
 
 void RequireWritable(const std::string& dir) {
-    FolderStep(dir);
-    if (::access(dir.c_str(), W_OK | X_OK) != 0) RaiseLastInOut();
+    RequireFolderName(dir);
+    if (host::access(dir.c_str(), W_OK | X_OK) != 0) RaiseLastInOut();
 }
 
 std::string CurrentDir() {
     std::string buf(PATH_MAX, '\0');
-    if (::getcwd(buf.data(), buf.size()) == nullptr) return {};
+    if (host::getcwd(buf.data(), buf.size()) == nullptr) return {};
     buf.resize(std::char_traits<char>::length(buf.c_str()));
     return buf;
 }
 
 std::string MatchName(const std::string& folder, const std::string& name) {
     struct stat st {};
-    if (::stat((folder + "/" + name).c_str(), &st) == 0) return name;
+    if (host::stat((folder + "/" + name).c_str(), &st) == 0) return name;
     std::string found;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (dirent* e = ::readdir(d)) {
+    if (DIR* d = host::opendir(folder.c_str())) {
+        while (const dirent* e = host::readdir(d)) {
             if (::strcasecmp(e->d_name, name.c_str()) == 0) {
                 found = e->d_name;
                 break;
             }
         }
-        ::closedir(d);
+        host::closedir(d);
     }
     return found;
 }
 
 void MakeFolders(const std::string& path) {
     for (std::size_t i = 1; i <= path.size(); ++i) {
-        if (i == path.size() || path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0755);
+        if (i == path.size() || path[i] == '/') host::mkdir(path.substr(0, i).c_str(), 0755);
     }
 }
 
 std::string Resolve(const std::string& name) {
     char buf[PATH_MAX];
-    return !name.empty() && ::realpath(name.c_str(), buf) ? std::string(buf) : name;
+    if (name.empty()) {
+        errno = ENOENT;
+        return {};
+    }
+    return host::realpath(name.c_str(), buf) ? std::string(buf) : std::string();
 }
 
 bool IsLink(const std::string& name) {
+    if (name.empty()) return false;
     struct stat st {};
-    return !name.empty() && ::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (host::lstat(name.c_str(), &st) == 0) return S_ISLNK(st.st_mode);
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    RaiseLastInOut();
 }
 
 unsigned ModeOf(const std::string& name) {
     struct stat st {};
-    return ::stat(name.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_mode & 07777) : 0;
+    return host::stat(name.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_mode & 07777) : 0;
 }
 
 long DiskReads() { return g_diskReads; }
@@ -423,13 +430,12 @@ long DiskWrites() { return g_diskWrites; }
 
 bool Lock(File& f) {
     const bool fresh = f.Begin();
-    while (::flock(f.fd_, LOCK_EX) != 0)
-        if (errno != EINTR) RaiseLastInOut();
+    if (Retried([&] { return host::flock(f.fd_, LOCK_EX); }) != 0) RaiseLastInOut();
     // Whoever held the lock before may have renamed a new file over this
     // one or deleted it: then this file is no longer the one of that name.
     struct stat held {}, named {};
-    if (::fstat(f.fd_, &held) != 0) RaiseLastInOut();
-    if (::stat(f.name_.c_str(), &named) != 0) {
+    if (host::fstat(f.fd_, &held) != 0) RaiseLastInOut();
+    if (host::stat(f.name_.c_str(), &named) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return false;
         RaiseLastInOut();
     }
@@ -446,25 +452,21 @@ bool Lock(File& f) {
 void Sync(File& f) {
     f.Begin();
     if (!f.pending_.empty() && !f.Flush()) RaiseLastInOut();
-    ++g_diskSyncs;
     // An fsync that failed is never tried again: the kernel may have
     // dropped the pages it could not write, and a second call would pass.
-    if (::fsync(f.fd_) != 0) RaiseLastInOut();
+    if (host::fsync(f.fd_) != 0) RaiseLastInOut();
 }
 
 void SyncFolder(const std::string& dir) {
-    Step(dir);
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = Retried([&] { return host::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
     if (fd < 0) RaiseLastInOut();
-    ++g_diskSyncs;
-    const int rc = ::fsync(fd);
+    const int rc = host::fsync(fd);
     const int err = errno;
-    ::close(fd);
+    host::close(fd);
     if (rc != 0 && err != EINVAL) RaiseInOut(ErrnoToInOutCode(err));
 }
 
 std::string CreateUnique(File& f, const std::string& stem, bool exact) {
-    Step(stem);
     f.Release();
     if (stem.empty()) RaiseInOut(2);
     static constexpr char kSuffixChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -479,7 +481,7 @@ std::string CreateUnique(File& f, const std::string& stem, bool exact) {
             name += '.';
             for (int k = 0; k < 6; ++k) name += kSuffixChars[pick(random)];
         }
-        const int fd = ::open(name.c_str(), kCreateFlags, 0666);
+        const int fd = Retried([&] { return host::open(name.c_str(), kCreateFlags, 0666); });
         if (fd >= 0) {
             f.Adopt(fd, name, 0, 0);
             return name;
@@ -489,14 +491,15 @@ std::string CreateUnique(File& f, const std::string& stem, bool exact) {
     RaiseNotAFile();
 }
 
-long DiskSyncs() { return g_diskSyncs; }
-
 // ---- loadable modules ----
 
 void* LoadModule(const std::string& path) {
-    Step(path);
     if (path.empty()) return nullptr;
-    return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    return host::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
+
+void* ModuleSymbol(void* module, const char* name) { return module && name ? host::dlsym(module, name) : nullptr; }
+
+bool FreeModule(void* module) { return module && host::dlclose(module) == 0; }
 
 }  // namespace rtl::os

@@ -225,7 +225,7 @@ TEST_F(AddDrawTest, LinkedDatabaseIsCutBackInItsTarget) {
 TEST_F(AddDrawTest, ExistenceTestThatCannotTellStoresNothing) {
     const auto old = StoredRecords(MaxDraws);
     test::WriteRecords(DataFileName, old);
-    rtl::faults::FailNth(1, 5);
+    rtl::faults::FailNth(1, rtl::faults::Error(EACCES));
     try {
         StoreDraw(NewDraw());
         ADD_FAILURE() << "no error";
@@ -300,11 +300,20 @@ TEST_F(AddDrawTest, EnterDrawReadsTheDatabaseOnceAndRebuildsFromWhatItStored) {
     }
 }
 
-// Every checked operation of an add is made to fail in turn: the database
-// is then the old file or the new one, whole, and never missing; a
-// cut-back that fails leaves the old 731 records and no scratch file.
+// Whether a call of the entry went through in the run just made.
+bool WentThrough(const char* entry) {
+    return rtl::faults::CountOf(entry) > (rtl::faults::LastFailed() == entry ? 1 : 0);
+}
+
+// Every host call of an add is made to fail in turn: the database is then
+// the old file or the new one, whole, and never missing. It is the new one
+// exactly when the call that puts the draw on the disk went through (the
+// append's write; the cut-back's rename, which only the folder's sync
+// follows), so a cut-back failing before it leaves the old 731 records,
+// and no scratch file stays.
 TEST_F(AddDrawTest, FailureAtAnyStepLeavesTheOldOrTheNewDatabase) {
     for (int stored : {MaxDraws, MaxDraws - 1, 0}) {
+        SCOPED_TRACE(std::to_string(stored) + " records");
         const auto old = StoredRecords(stored);
         auto expectedNew = std::vector<TDrawRecord>();
         if (stored == MaxDraws)
@@ -312,46 +321,53 @@ TEST_F(AddDrawTest, FailureAtAnyStepLeavesTheOldOrTheNewDatabase) {
         else
             expectedNew = old;
         expectedNew.push_back(Stored(NewDraw()));
+        const char* storing = stored == MaxDraws ? "rename" : "pwrite";
 
-        int failures = 0;
-        std::vector<int> failedButStored;
-        for (int n = 1;; ++n) {
-            ASSERT_LT(n, 1000) << "the add never got through";
+        auto prepare = [&] {
             test::WriteRecords(DataFileName, old);
             ::unlink(TempFileName);
             main.panels.clear();
             rtl::faults::Reset();
-            rtl::faults::FailNth(n, n % 2 ? 101 : 5);
+        };
+        prepare();
+        std::vector<std::string> calls;
+        rtl::faults::Log(&calls);
+        StoreDraw(NewDraw());
+        if (stored == MaxDraws) {
+            // Existence test, the database opened and looked at, held and
+            // its name checked, its own name looked up, scratch file made,
+            // the 90 records read in one call and the 91 written in one and
+            // synced, closed, renamed over the database, the folder synced,
+            // the old database let go.
+            EXPECT_EQ(calls, (std::vector<std::string>{"stat", "open", "fstat", "flock", "fstat", "stat", "stat",
+                                                       "lstat", "open", "pread", "pwrite", "fsync", "close",
+                                                       "rename", "open", "fsync", "close", "close"}));
+        }
+
+        std::size_t failures = 0;
+        for (std::size_t n = 1; n <= calls.size(); ++n) {
+            SCOPED_TRACE("call " + std::to_string(n) + " (" + calls[n - 1] + ")");
+            prepare();
+            const rtl::faults::Fault fault = rtl::faults::Error(n % 2 ? ENOSPC : EACCES);
+            rtl::faults::FailNth(static_cast<long>(n), fault);
             bool failed = false;
             try {
                 StoreDraw(NewDraw());
             } catch (const rtl::EInOutError& e) {
                 failed = true;
-                EXPECT_EQ(e.ErrorCode, n % 2 ? 101 : 5) << stored << " records, step " << n;
+                EXPECT_EQ(e.ErrorCode, n % 2 ? 101 : 5);
             }
-            const long ops = rtl::faults::Count();
-            rtl::faults::Disarm();
-            ASSERT_TRUE(Exists(DataFileName)) << stored << " records, step " << n;
-            const std::string now = ReadFile(DataFileName);
-            EXPECT_FALSE(Exists(TempFileName)) << stored << " records, step " << n;
-            if (!failed) {
-                EXPECT_EQ(now, Bytes(expectedNew)) << stored << " records";
-                // Each step before this one failed, one at a time.
-                EXPECT_EQ(failures, ops) << stored << " records";
-                break;
-            }
-            ++failures;
-            EXPECT_TRUE(now == Bytes(old) || now == Bytes(expectedNew)) << stored << " records, step " << n;
-            if (now != Bytes(old)) failedButStored.push_back(n);
-            EXPECT_TRUE(main.panels.empty()) << stored << " records, step " << n;
+            ASSERT_TRUE(Exists(DataFileName));
+            EXPECT_FALSE(Exists(TempFileName));
+            const bool stores = !failed || WentThrough(storing);
+            EXPECT_EQ(ReadFile(DataFileName), Bytes(stores ? expectedNew : old));
+            EXPECT_EQ(main.panels.empty(), failed);
+            failures += failed;
         }
         if (stored == MaxDraws) {
-            // Only the folder's sync, the last step, comes after the rename.
-            EXPECT_EQ(failedButStored, std::vector<int>{failures});
-            // Existence test, open, lock, size, the database's own name
-            // looked up, scratch file, position, 90 reads, 91 writes, the
-            // scratch file's sync and close, rename, the folder's sync.
-            EXPECT_EQ(failures, 1 + 1 + 1 + 1 + 1 + 1 + 1 + 90 + 91 + 2 + 1 + 1);
+            // All but the two closes after the rename, which report
+            // nothing: the folder's, and the old database's.
+            EXPECT_EQ(failures, calls.size() - 2);
         }
     }
 }
@@ -359,7 +375,7 @@ TEST_F(AddDrawTest, FailureAtAnyStepLeavesTheOldOrTheNewDatabase) {
 TEST_F(AddDrawTest, ScratchFileThatCannotBeCreatedLeavesTheDatabase) {
     const auto old = StoredRecords(MaxDraws);
     test::WriteRecords(DataFileName, old);
-    rtl::faults::FailOpen(TempFileName, 5);
+    rtl::faults::FailOpen(TempFileName, EACCES);
     EXPECT_THROW(StoreDraw(NewDraw()), rtl::EInOutError);
     EXPECT_EQ(ReadFile(DataFileName), Bytes(old));
 }
@@ -442,9 +458,9 @@ TEST_F(AddDrawTest, WhatIsStoredIsSyncedBeforeTheStoreReturns) {
         SCOPED_TRACE(c.what);
         ::unlink(DataFileName.c_str());
         if (c.stored >= 0) test::WriteRecords(DataFileName, StoredRecords(c.stored));
-        const long before = rtl::os::DiskSyncs();
+        rtl::faults::Reset();
         c.run();
-        EXPECT_EQ(rtl::os::DiskSyncs() - before, c.syncs);
+        EXPECT_EQ(rtl::faults::CountOf("fsync"), c.syncs);
     }
 }
 

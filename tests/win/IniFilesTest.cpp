@@ -40,7 +40,7 @@ TEST_F(IniFilesTest, WritesTheProfileFormatAndReadsEitherForm) {
     EXPECT_EQ(ini.ReadInteger("Sums Analysis", "Days", 0), 7);
 }
 
-// A full disk, or any other failing step of a write: the old file stays
+// A full disk, or any other failing call of a write: the old file stays
 // whole (but for the folder's sync after the rename, which leaves the new
 // one), no scratch file is left, and the message is the write error.
 TEST_F(IniFilesTest, FailingWriteLeavesTheOldFile) {
@@ -53,7 +53,7 @@ TEST_F(IniFilesTest, FailingWriteLeavesTheOldFile) {
     for (int n = 1;; ++n) {
         ASSERT_LT(n, 100);
         rtl::faults::Reset();
-        rtl::faults::FailNth(n, 101);
+        rtl::faults::FailNth(n, rtl::faults::Error(ENOSPC));
         const std::string error = WriteError(ini);
         rtl::faults::Disarm();
         EXPECT_EQ(test::FolderNames(rtl::ExtractFileDir(Path())), names) << "step " << n;
@@ -65,8 +65,11 @@ TEST_F(IniFilesTest, FailingWriteLeavesTheOldFile) {
             test::WriteFile(Path(), old);
         }
     }
-    EXPECT_GE(failures, 8);  // the load's four steps and the replace's
-    EXPECT_EQ(leftNew, std::vector<int>{failures});
+    // The load's five calls and the replace's thirteen that are checked
+    // (the folder's close, the last one, reports nothing); only the
+    // folder's opening and sync come after the rename.
+    EXPECT_EQ(failures, 18);
+    EXPECT_EQ(leftNew, (std::vector<int>{failures - 1, failures}));
     EXPECT_EQ(ini.ReadInteger("Cumulative Totals", "Cumulative Days", 0), 20);
     EXPECT_EQ(ini.ReadInteger("Sums Analysis", "Days", 0), 9);
 }
@@ -77,9 +80,9 @@ TEST_F(IniFilesTest, FailingReadGivesTheDefault) {
     const std::string stored = "[a]\r\nb=1\r\n";
     test::WriteFile(Path(), stored);
     win::TIniFile ini("dulo3.ini");
-    for (int n = 1; n <= 4; ++n) {  // probe, open, read, close
+    for (int n = 1; n <= 5; ++n) {  // probe, open and look, read, close
         rtl::faults::Reset();
-        rtl::faults::FailNth(n, 5);
+        rtl::faults::FailNth(n, rtl::faults::Error(EACCES));
         EXPECT_EQ(ini.ReadInteger("a", "b", 7), 7) << "step " << n;
     }
     rtl::faults::Reset();
