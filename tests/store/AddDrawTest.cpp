@@ -518,7 +518,8 @@ void AddDrawTest::AddFromTwoProcesses(int stored) {
     while (k < now.size() && now[k].DrawDate < base) ++k;
     for (std::size_t j = 0; j < k; ++j)
         EXPECT_EQ(now[j].DrawDate, initial[have - k + j].DrawDate) << j;
-    // Then each process's draws, its latest ones, each once and in its order.
+    // Then each process's draws, its latest ones, each once and in its
+    // order, with no gap.
     int next[2] = {-1, -1};
     for (std::size_t j = k; j < now.size(); ++j) {
         const int who = now[j].Digit1;
@@ -529,8 +530,10 @@ void AddDrawTest::AddFromTwoProcesses(int stored) {
         }
         next[who] = i + 1;
     }
-    EXPECT_EQ(next[0], kEach);
-    EXPECT_EQ(next[1], kEach);
+    // A process whose draws all came before the last cut-back's window has
+    // none left; any other has its latest.
+    for (int who : {0, 1}) EXPECT_TRUE(next[who] == kEach || next[who] == -1) << who << ": " << next[who];
+    EXPECT_NE(next[0] + next[1], -2);
 }
 
 // Whether process pid waits for a lock (the kernel's table of locks shows
