@@ -5,10 +5,14 @@
 // rebuild's floor opens the database once, reads it in one read, and writes
 // each of the thirteen statistics files in one write; the adds' floors add
 // the draw's own write (one record, or the scratch copy in one write and its
-// rename). Every benchmark runs in repetitions, and the program ends with
-// the median over the repetitions of each job's time to its floor's.
+// rename). The adds' floors hold the database with an advisory lock from
+// the read to the close or the rename, and have the disk keep what they
+// stored before they end: the draw's file, and after a rename the folder.
+// Every benchmark runs in repetitions, and the program ends with the
+// median over the repetitions of each job's time to its floor's.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,6 +70,32 @@ int OpenAndReadOnce(const std::string& name, std::vector<char>& buffer, int flag
     Check(fd >= 0);
     Check(::read(fd, buffer.data(), buffer.size()) >= 0);
     return fd;
+}
+
+// The same, the database held for this process alone before it is read.
+int OpenLockAndReadOnce(const std::string& name, std::vector<char>& buffer, int flags) {
+    const int fd = ::open(name.c_str(), flags | O_CLOEXEC);
+    Check(fd >= 0);
+    Check(::flock(fd, LOCK_EX) == 0);
+    Check(::read(fd, buffer.data(), buffer.size()) >= 0);
+    return fd;
+}
+
+// Creates name new and writes bytes to it in one write; on the disk when
+// it returns.
+void WriteOnceSynced(const std::string& name, const std::string& bytes) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    Check(fd >= 0);
+    Check(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
+    Check(::fsync(fd) == 0);
+    Check(::close(fd) == 0);
+}
+
+void SyncCurrentFolder() {
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Check(fd >= 0);
+    Check(::fsync(fd) == 0);
+    Check(::close(fd) == 0);
 }
 
 struct Workspace {
@@ -127,24 +157,28 @@ TDrawRecord NewDraw() {
 }
 
 // The append's file work beyond the rebuild's: the new record written in
-// place, in the same opening that reads the database.
+// place, in the same opening that reads the database, and synced.
 void AppendFloor(Workspace& w) {
-    const int fd = OpenAndReadOnce(DataFileName, w.buffer, O_RDWR);
+    const int fd = OpenLockAndReadOnce(DataFileName, w.buffer, O_RDWR);
     const TDrawRecord r = NewDraw();
     Check(::pwrite(fd, &r, sizeof r, (MaxDraws - 1) * sizeof r) == sizeof r);
+    Check(::fsync(fd) == 0);
     Check(::close(fd) == 0);
     w.WriteStatistics();
 }
 
 // The cut-back's: the database read once, the scratch copy of the 90
-// latest draws and the new one written in one write and renamed over it.
+// latest draws and the new one written in one write, synced and renamed
+// over it, the folder synced, and only then the database let go.
 void CutBackFloor(Workspace& w) {
-    Check(::close(OpenAndReadOnce(DataFileName, w.buffer, O_RDONLY)) == 0);
+    const int fd = OpenLockAndReadOnce(DataFileName, w.buffer, O_RDONLY);
     std::string copy(w.buffer.data() + CutBackFirst * sizeof(TDrawRecord), CutBackKept * sizeof(TDrawRecord));
     const TDrawRecord r = NewDraw();
     copy.append(reinterpret_cast<const char*>(&r), sizeof r);
-    WriteOnce(TempFileName, copy);
+    WriteOnceSynced(TempFileName, copy);
     Check(::rename(TempFileName, DataFileName.c_str()) == 0);
+    SyncCurrentFolder();
+    Check(::close(fd) == 0);
     w.WriteStatistics();
 }
 

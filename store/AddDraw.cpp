@@ -1,8 +1,10 @@
 #include "store/AddDraw.h"
 
+#include <optional>
 #include <string>
 
 #include "rtl/DateTime.h"
+#include "rtl/Errors.h"
 #include "rtl/Files.h"
 #include "rtl/Os.h"
 #include "rtl/SysUtils.h"
@@ -13,45 +15,43 @@
 namespace {
 
 // Removes the scratch file when the cut-back does not get as far as the
-// rename. Declared before the file it guards, so the file is closed first.
+// rename. Declared before the file it guards, so the file is closed first;
+// it removes only a file that the cut-back itself made.
 class ScratchRemover {
 public:
-    explicit ScratchRemover(std::string name) : name_(std::move(name)) {}
+    ScratchRemover() = default;
     ~ScratchRemover() {
-        if (armed_) rtl::DeleteFile(name_);
+        if (!name_.empty()) rtl::DeleteFile(name_);
     }
     ScratchRemover(const ScratchRemover&) = delete;
     ScratchRemover& operator=(const ScratchRemover&) = delete;
-    void Arm() { armed_ = true; }
-    void Disarm() { armed_ = false; }
+    void Arm(const std::string& name) { name_ = name; }
+    void Disarm() { name_.clear(); }
 
 private:
     std::string name_;
-    bool armed_ = false;
 };
 
-// The scratch file lies beside the file the database stands for: a
-// database that is a link is cut back where the link points, and the link
-// stays. A database that is itself named "temp.dat" would be removed as a
-// stale scratch file, so its cut-back goes through another name.
-std::string ScratchName(const std::string& target) {
-    const std::string folder = rtl::ExtractFileDir(target);
-    std::string name = (folder.empty() ? std::string() : folder + "/") + TempFileName;
-    if (rtl::ExtractFileName(target) == TempFileName) name += ".tmp";
-    return name;
+std::string InFolder(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : folder + "/" + name;
 }
 
 // Writes the 90 latest stored draws and the new one to the scratch file and
-// renames it over the database. Returns the records of the new database.
+// renames it over the database, which db holds until then. Returns the
+// records of the new database.
+//
+// The scratch file lies beside the file the database stands for: a
+// database that is a link is cut back where the link points, and the link
+// stays. It is "temp.dat" when nothing has that name; a file that has it
+// (a copy left by a crash, a file of the user's, a link, the database
+// itself) is not the program's to remove or to write, so the scratch file
+// then takes that name with a random suffix.
 TDraws CutBack(TDrawDatabase& db, const TDrawRecord& DrawRec) {
     const std::string target = rtl::FinalName(DataFileName);
-    const std::string scratch = ScratchName(target);
-    ScratchRemover remover(scratch);
-    // A stale "temp.dat" (from a crash, or a link to any file) is removed,
-    // never written through; the scratch file is made new.
-    rtl::os::Remove(scratch);
-    TDrawDatabase TempFile(scratch, TDrawDatabase::TOpen::New);
-    remover.Arm();
+    const std::string folder = rtl::ExtractFileDir(target);
+    ScratchRemover remover;
+    TDrawDatabase TempFile(InFolder(folder, TempFileName), TDrawDatabase::TOpen::Scratch);
+    remover.Arm(TempFile.Name());
     TDraws kept = db.ReadFrom(CutBackFirst);
     for (TDrawRecord& TempRec : kept) {
         TempRec.Padding = 0;  // as written
@@ -59,34 +59,57 @@ TDraws CutBack(TDrawDatabase& db, const TDrawRecord& DrawRec) {
     }
     TempFile.Append(DrawRec);
     TempFile.Close();
-    db.Close();
 
     // One rename: the database is the old file or the new one, never gone.
-    rtl::ReplaceFile(scratch, target);
+    // The old one stays held until the new one has its name, so a second
+    // instance waiting for it finds, once it holds it, that the name has
+    // moved on.
+    rtl::ReplaceFile(TempFile.Name(), target);
     remover.Disarm();
+    rtl::os::SyncFolder(folder);
     return kept;
+}
+
+}  // namespace
+
+namespace {
+
+// The database held from the read to the close or the rename; refuses more
+// than MaxDraws. created tells whether this call made the file.
+void HoldDatabase(std::optional<TDrawDatabase>& db, bool& created) {
+    created = false;
+    if (!DatabaseExists()) {
+        try {
+            db.emplace(DataFileName, TDrawDatabase::TOpen::New);
+            created = true;
+            return;
+        } catch (const rtl::EInOutError&) {
+            // A second instance may have made it since the test: then its
+            // draws are added to, as for any existing database.
+            if (!DatabaseExists()) throw;
+        }
+    }
+    db.emplace(DataFileName, TDrawDatabase::TOpen::Update);
 }
 
 }  // namespace
 
 TStoreResult StoreDraw(const TDrawRecord& DrawRec) {
     TStoreResult result;
-    if (DatabaseExists()) {
-        TDrawDatabase db;  // refuses more than MaxDraws
-        if (db.Count() == MaxDraws) {
-            result.Draws = CutBack(db, DrawRec);
-            result.CutBack = true;
-        } else {
-            // Read in the same opening, so the rebuild that follows needs
-            // no second look at the disk.
-            result.Draws = db.ReadAll();
-            db.Append(DrawRec);
-            db.Close();
-        }
+    std::optional<TDrawDatabase> db;
+    bool created = false;
+    HoldDatabase(db, created);
+    if (db->Count() == MaxDraws) {
+        result.Draws = CutBack(*db, DrawRec);
+        result.CutBack = true;
     } else {
-        TDrawDatabase db(DataFileName, TDrawDatabase::TOpen::New);
-        db.Append(DrawRec);
-        db.Close();
+        // Read in the same opening, so the rebuild that follows needs no
+        // second look at the disk; a new file holds nothing to read unless
+        // a second instance stored a draw in it first.
+        result.Draws = db->ReadAll();
+        db->Append(DrawRec);
+        db->Close();
+        if (created) rtl::os::SyncFolder(rtl::ExtractFileDir(DataFileName));
     }
     result.Draws.push_back(DrawRec);
     result.Draws.back().Padding = 0;  // as written

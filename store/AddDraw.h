@@ -31,10 +31,17 @@ struct TStoreResult {
 // Every step is checked: on failure the input/output error is raised, a
 // half-written "temp.dat" is removed and the database holds its old
 // records. A file of more than MaxDraws records, or one holding a date no
-// calendar holds, is refused untouched. A database itself named "temp.dat"
-// is cut back through "temp.dat.tmp"; a database that is a link is cut back
-// in the file it points at. The first draw creates the file new: an
-// existing file is never emptied.
+// calendar holds, is refused untouched. When something has the name
+// "temp.dat" already (the database itself, say), it is left alone and the
+// cut-back goes through "temp.dat" with a random suffix; a database that is
+// a link is cut back in the file it points at. The first draw creates the
+// file new: an existing file is never emptied.
+//
+// Two instances of the program may add to one database at once: each
+// holds the database from its read to its close or rename, so the second
+// waits and then stores after the first's draw. What is stored, the
+// folder's entry included after a cut-back or a new file, is on the disk
+// before the function returns.
 TStoreResult StoreDraw(const TDrawRecord& DrawRec);
 
 // What the entry window supplies for one draw.

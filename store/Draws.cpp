@@ -13,19 +13,45 @@ bool DatabaseExists() { return rtl::FileExists(DataFileName); }
 
 TDrawDatabase::TDrawDatabase() : TDrawDatabase(DataFileName, TOpen::Existing) {}
 
-TDrawDatabase::TDrawDatabase(const std::string& name, TOpen how) {
+TDrawDatabase::TDrawDatabase(const std::string& name, TOpen how) : written_(how != TOpen::Existing) {
     file_.Assign(name);
-    if (how == TOpen::New) {
-        file_.CreateNew();  // never empties a file that is there already
-        return;
+    switch (how) {
+        case TOpen::Existing:
+            file_.Reset();
+            count_ = file_.FileSize();
+            CheckCount();
+            break;
+        case TOpen::Update:
+            file_.Reset();
+            Hold();
+            break;
+        case TOpen::New:
+            file_.CreateNew();  // never empties a file that is there already
+            Hold();
+            break;
+        case TOpen::Scratch: file_.CreateScratch(); break;
     }
-    file_.Reset();
+}
+
+void TDrawDatabase::Hold() {
+    // Each failed try means another instance replaced the file meanwhile;
+    // the name is opened again and the file it now stands for waited on.
+    while (!file_.Lock()) file_.Reset();
     count_ = file_.FileSize();
+    CheckCount();
+}
+
+void TDrawDatabase::CheckCount() const {
     // Every copy of a database holds MaxDraws entries; nothing is read past them.
     if (count_ > MaxDraws)
-        throw rtl::EInOutError(0, "The database " + name + " holds " + std::to_string(count_) +
+        throw rtl::EInOutError(0, "The database " + Name() + " holds " + std::to_string(count_) +
                                       " draws, more than the " + std::to_string(MaxDraws) +
                                       " a database can hold");
+}
+
+void TDrawDatabase::Close() {
+    if (written_) file_.Sync();
+    file_.Close();
 }
 
 void TDrawDatabase::PositionAt(std::int64_t index) {
@@ -99,7 +125,7 @@ std::int64_t CountDraws() {
 }
 
 void RewriteDraw(std::int64_t index, const TDrawRecord& rec) {
-    TDrawDatabase db;
+    TDrawDatabase db(DataFileName, TDrawDatabase::TOpen::Update);
     // The index was chosen from an earlier listing, and another program may
     // have cut the file back since: a write there would append zero draws.
     if (index < 0 || index >= db.Count())

@@ -65,8 +65,23 @@ using TDraws = std::vector<TDrawRecord>;
 // without a check, so a failing command releases it.
 class TDrawDatabase {
 public:
-    enum class TOpen { Existing, New };
-    // The database DataFileName, existing, for reading and writing.
+    enum class TOpen {
+        Existing,  // an existing file, for reading
+        // An existing file held for this instance alone until it is closed,
+        // as every change of a database is, so that a second instance
+        // waits its turn. When the name was given to another file while
+        // this one waited (a cut-back's rename), that file is opened and
+        // held instead; the count is the one seen once it is held.
+        Update,
+        // A new file that nothing had the name of, held as Update holds
+        // it: a second instance that found it first may have stored draws
+        // in it, which the count then includes.
+        New,
+        // The cut-back's scratch file: new, under the name given when
+        // nothing has it, else under that name with a random suffix.
+        Scratch,
+    };
+    // The database DataFileName, existing, for reading.
     TDrawDatabase();
     // An existing file opened at record 0, or a new empty one; a file that
     // is there already is never taken for a new one.
@@ -88,14 +103,19 @@ public:
     // at Count() appends.
     void Write(std::int64_t index, const TDrawRecord& rec);
     void Append(const TDrawRecord& rec) { Write(count_, rec); }
-    void Close() { file_.Close(); }
+    // A file opened for writing (all but Existing) is on the disk when the
+    // close returns.
+    void Close();
 
 private:
+    void Hold();
+    void CheckCount() const;
     void PositionAt(std::int64_t index);
     TDrawRecord ReadNext(std::int64_t index);  // the record at the position, which is index
     void CheckDate(const TDrawRecord& rec, std::int64_t index) const;
     TDrawFile file_;
     std::int64_t count_ = 0;
+    bool written_ = false;  // opened for writing: synced at the close
 };
 
 // One step on the database DataFileName, opened and closed around it.
@@ -105,6 +125,7 @@ TDrawRecord ReadLastDraw();
 std::int64_t CountDraws();
 // Writes rec over record index; an index the file does not hold now is an
 // input/output error naming the file, and nothing is written.
+// Held as TOpen::Update holds the database, and on the disk when it returns.
 void RewriteDraw(std::int64_t index, const TDrawRecord& rec);
 
 // Digits1..Digits3 at the record numbers of draws.

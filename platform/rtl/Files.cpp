@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "rtl/Errors.h"
 
@@ -24,6 +25,18 @@ void TFile::Reset() { os::Open(file_, name_, os::Mode::ReadWrite); }
 void TFile::Rewrite() { os::Open(file_, name_, os::Mode::Replace); }
 
 void TFile::CreateNew() { os::Open(file_, name_, os::Mode::CreateNew); }
+
+void TFile::CreateScratch() { name_ = os::CreateUnique(file_, name_, true); }
+
+bool TFile::Lock() {
+    RequireOpen();
+    return os::Lock(file_);
+}
+
+void TFile::Sync() {
+    RequireOpen();
+    os::Sync(file_);
+}
 
 void TFile::Close() {
     RequireOpen();
@@ -212,15 +225,30 @@ std::string FinalName(const std::string& name) {
     return target;
 }
 
+namespace {
+
+// Whether path lies in folder or below it; both are resolved names.
+bool Below(const std::string& path, const std::string& folder) {
+    const std::string prefix = folder == "/" ? folder : folder + "/";
+    return path.compare(0, prefix.size(), prefix) == 0;
+}
+
+}  // namespace
+
 void ReplaceContents(const std::string& name, const std::string& bytes) {
-    const std::string target = FinalName(name);
-    const std::string scratch = target + ".tmp";
-    os::Remove(scratch);
+    std::string target = FinalName(name);
+    if (target != name) {
+        const std::string linkFolder = ExtractFileDir(name);
+        const std::string folder = os::Resolve(linkFolder.empty() ? "." : linkFolder);
+        if (folder.empty()) RaiseLastInOut();
+        if (!Below(target, folder)) target = name;
+    }
+    std::optional<os::File> out(std::in_place);
+    const std::string scratch = os::CreateUnique(*out, target);
     try {
-        os::File out;
-        os::Open(out, scratch, os::Mode::CreateNew);
-        os::Write(out, bytes.data(), bytes.size());
-        os::Close(out);
+        os::Write(*out, bytes.data(), bytes.size());
+        os::Sync(*out);
+        os::Close(*out);
         // Read back what the disk holds: a short write shows here, before
         // the old file is given up.
         os::File in;
@@ -230,9 +258,11 @@ void ReplaceContents(const std::string& name, const std::string& bytes) {
         if (!whole) RaiseInOut(101);
         os::Rename(scratch, target);
     } catch (...) {
+        out.reset();  // closed before its name goes
         DeleteFile(scratch);
         throw;
     }
+    os::SyncFolder(ExtractFileDir(target));
 }
 
 std::string GetCurrentDir() { return os::CurrentDir(); }

@@ -30,6 +30,15 @@ public:
     // Creates a file that does not exist yet; one that does is never
     // emptied: it raises the input/output error.
     void CreateNew();
+    // Creates a new file of its own under the assigned name when nothing
+    // has it, else under that name with a dot and a random suffix (see
+    // os::CreateUnique); Name() is then the name made.
+    void CreateScratch();
+    // Waits until this process alone holds the open file (see os::Lock);
+    // false when the name no longer stands for it.
+    bool Lock();
+    // Writes out what is gathered and has the disk keep it.
+    void Sync();
     void Close();
 
     // Whole records in the file; a trailing partial record is not counted.
@@ -118,11 +127,15 @@ void ReplaceFile(const std::string& from, const std::string& to);
 // The file that a replace of name must write: where a link points (links
 // followed to the end), else the name itself.
 std::string FinalName(const std::string& name);
-// Replaces the contents of the file name stands for (see FinalName) whole:
-// the bytes go to a scratch file beside it, are read back and compared, and
-// the scratch file is renamed over the old one, so the file is always the
-// old contents or the new ones. Raises the input/output error on failure,
-// leaving the old file and no scratch file.
+// Replaces the contents of a file whole: the bytes go to a scratch file of
+// its own beside it (a new, unique name: no file of the user's is taken or
+// removed), which is synced, read back and compared, renamed over the old
+// file, and the folder synced; so the file is always the old contents or
+// the new ones, and the new ones are on the disk when it returns. A link
+// in name's place is followed to its final file when that lies in the
+// link's own folder or below; one that leads out of it is replaced by the
+// new file and its target left alone. Raises the input/output error on
+// failure, leaving the old file and no scratch file.
 void ReplaceContents(const std::string& name, const std::string& bytes);
 
 std::string GetCurrentDir();

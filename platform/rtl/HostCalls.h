@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -31,6 +32,8 @@
     X(lstat, int, (const char* p, struct stat* st), (p, st), (p))                                             \
     X(fstatat, int, (int dir, const char* p, struct stat* st, int flags), (dir, p, st, flags), (p))           \
     X(ftruncate, int, (int fd, off_t size), (fd, size), ())                                                   \
+    X(flock, int, (int fd, int op), (fd, op), ())                                                             \
+    X(fsync, int, (int fd), (fd), ())                                                                         \
     X(fchmod, int, (int fd, mode_t mode), (fd, mode), ())                                                     \
     X(futimens, int, (int fd, const struct timespec* times), (fd, times), ())                                 \
     X(close, int, (int fd), (fd), ())                                                                         \

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
 #include "rtl/Errors.h"
 #include "rtl/HostCalls.h"
@@ -22,6 +23,10 @@ constexpr std::size_t kPendingLimit = 1024 * 1024;
 
 long g_diskReads = 0;
 long g_diskWrites = 0;
+
+// Every file the program makes new: never through a link, never taking a
+// name that is there. O_NONBLOCK and O_NOCTTY as for every open.
+constexpr int kCreateFlags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
 // An empty name is no folder.
 void RequireFolderName(const std::string& dir) {
@@ -75,10 +80,13 @@ void Link(const std::string& from, const std::string& to) {
 
 // ---- open files ----
 
-File::~File() {
+File::~File() { Release(); }
+
+void File::Release() noexcept {
     if (fd_ < 0) return;
     Flush();
     host::close(fd_);
+    fd_ = -1;
 }
 
 bool File::Flush() noexcept {
@@ -144,11 +152,7 @@ void File::Fill(std::size_t atLeast) {
 }
 
 void Open(File& f, const std::string& name, Mode mode) {
-    if (f.fd_ >= 0) {
-        f.Flush();
-        host::close(f.fd_);
-        f.fd_ = -1;
-    }
+    f.Release();
     if (name.empty()) RaiseInOut(2);
     // O_NONBLOCK: a FIFO must not hold the program until someone writes to
     // it; it is refused below like any other thing that is no file, before
@@ -164,18 +168,27 @@ void Open(File& f, const std::string& name, Mode mode) {
     switch (mode) {
         case Mode::Read: flags |= O_RDONLY; break;
         case Mode::ReadWrite: flags |= O_RDWR; break;
-        case Mode::Replace: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
-        case Mode::Append: flags |= O_WRONLY; break;
-        case Mode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW; break;
+        case Mode::Replace: flags |= O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW; break;
+        case Mode::Append: flags |= O_WRONLY | O_NOFOLLOW; break;
+        case Mode::CreateNew: flags = kCreateFlags; break;
     }
-    const int fd = Retried([&] { return host::open(name.c_str(), flags, 0666); });
+    int fd = Retried([&] { return host::open(name.c_str(), flags, 0666); });
+    // ELOOP here is a link in the name's place (or a folder of the path
+    // that loops, which the link test tells apart): Replace puts a file of
+    // its own there.
+    bool created = mode == Mode::CreateNew;
+    if (fd < 0 && errno == ELOOP && mode == Mode::Replace && IsLink(name)) {
+        if (host::unlink(name.c_str()) != 0) RaiseLastInOut();
+        fd = Retried([&] { return host::open(name.c_str(), kCreateFlags, 0666); });
+        created = true;
+    }
     if (fd < 0) {
         // ENXIO: a FIFO without a reader; EEXIST: a new file's name is taken.
         if (errno == ENXIO || errno == ELOOP || errno == EEXIST) RaiseNotAFile();
         RaiseLastInOut();
     }
     struct stat st {};
-    if (mode == Mode::CreateNew) {
+    if (created) {
         // O_CREAT with O_EXCL succeeds only by making the file: it is a new,
         // empty regular file, and nothing else needs a look.
         st.st_mode = S_IFREG;
@@ -188,17 +201,21 @@ void Open(File& f, const std::string& name, Mode mode) {
         host::close(fd);
         RaiseNotAFile();
     }
+    f.Adopt(fd, name, st.st_size, mode == Mode::Append ? static_cast<std::int64_t>(st.st_size) : 0);
+}
+
+void File::Adopt(int fd, const std::string& name, std::int64_t size, std::int64_t pos) {
     // O_NONBLOCK stays set: it does nothing to a regular file.
-    f.fd_ = fd;
-    f.name_ = name;
-    f.pos_ = mode == Mode::Append ? static_cast<std::int64_t>(st.st_size) : 0;
-    f.cache_.clear();
-    f.cacheAt_ = 0;
-    f.cacheEnds_ = false;
-    f.pending_.clear();
-    f.pendingAt_ = 0;
-    f.sizeHint_ = st.st_size;
-    f.justOpened_ = true;
+    fd_ = fd;
+    name_ = name;
+    pos_ = pos;
+    cache_.clear();
+    cacheAt_ = 0;
+    cacheEnds_ = false;
+    pending_.clear();
+    pendingAt_ = 0;
+    sizeHint_ = size;
+    justOpened_ = true;
 }
 
 std::int64_t Size(File& f) {
@@ -408,6 +425,71 @@ unsigned ModeOf(const std::string& name) {
 
 long DiskReads() { return g_diskReads; }
 long DiskWrites() { return g_diskWrites; }
+
+// ---- locks, flushes and scratch files ----
+
+bool Lock(File& f) {
+    const bool fresh = f.Begin();
+    if (Retried([&] { return host::flock(f.fd_, LOCK_EX); }) != 0) RaiseLastInOut();
+    // Whoever held the lock before may have renamed a new file over this
+    // one or deleted it: then this file is no longer the one of that name.
+    struct stat held {}, named {};
+    if (host::fstat(f.fd_, &held) != 0) RaiseLastInOut();
+    if (host::stat(f.name_.c_str(), &named) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        RaiseLastInOut();
+    }
+    if (held.st_dev != named.st_dev || held.st_ino != named.st_ino) return false;
+    // The file may have changed while this process waited: what was seen
+    // at the open no longer counts, and a size asked next is this one.
+    f.sizeHint_ = held.st_size;
+    f.cache_.clear();
+    f.cacheEnds_ = false;
+    f.justOpened_ = fresh;
+    return true;
+}
+
+void Sync(File& f) {
+    f.Begin();
+    if (!f.pending_.empty() && !f.Flush()) RaiseLastInOut();
+    // An fsync that failed is never tried again: the kernel may have
+    // dropped the pages it could not write, and a second call would pass.
+    if (host::fsync(f.fd_) != 0) RaiseLastInOut();
+}
+
+void SyncFolder(const std::string& dir) {
+    const int fd = Retried([&] { return host::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
+    if (fd < 0) RaiseLastInOut();
+    const int rc = host::fsync(fd);
+    const int err = errno;
+    host::close(fd);
+    if (rc != 0 && err != EINVAL) RaiseInOut(ErrnoToInOutCode(err));
+}
+
+std::string CreateUnique(File& f, const std::string& stem, bool exact) {
+    f.Release();
+    if (stem.empty()) RaiseInOut(2);
+    static constexpr char kSuffixChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::mt19937_64 random(std::random_device{}());
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kSuffixChars - 2);
+    // As mkstemp does: tries enough that only a folder that is full, or one
+    // that refuses every new name, ends the search.
+    constexpr int kTries = 100;
+    for (int i = 0; i < kTries; ++i) {
+        std::string name = stem;
+        if (!(exact && i == 0)) {
+            name += '.';
+            for (int k = 0; k < 6; ++k) name += kSuffixChars[pick(random)];
+        }
+        const int fd = Retried([&] { return host::open(name.c_str(), kCreateFlags, 0666); });
+        if (fd >= 0) {
+            f.Adopt(fd, name, 0, 0);
+            return name;
+        }
+        if (errno != EEXIST) RaiseLastInOut();
+    }
+    RaiseNotAFile();
+}
 
 // ---- loadable modules ----
 

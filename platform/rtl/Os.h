@@ -21,8 +21,9 @@ enum class Kind { Absent, File, Directory, Other };
 enum class Mode {
     Read,       // an existing file, for reading
     ReadWrite,  // an existing file, for reading and writing
-    Replace,    // a file created or emptied, for writing and reading
-    Append,     // an existing file, for writing at its end
+    Replace,    // a file created or emptied, for writing and reading; a
+                // symbolic link of that name is replaced by a new file
+    Append,     // an existing file, for writing at its end; never a link
     CreateNew,  // a file that must not exist yet; never follows a link
 };
 
@@ -57,9 +58,14 @@ private:
     friend void Close(File&);
     friend Attributes Stat(File&);
     friend void SetAttributes(File&, const Attributes&);
+    friend bool Lock(File&);
+    friend void Sync(File&);
+    friend std::string CreateUnique(File&, const std::string&, bool);
     bool Begin();  // true when nothing was done to the file since the open
     bool Flush() noexcept;
     void Fill(std::size_t atLeast);
+    void Adopt(int fd, const std::string& name, std::int64_t size, std::int64_t pos);
+    void Release() noexcept;  // writes out unchecked and closes, when open
     int fd_ = -1;
     std::string name_;
     std::int64_t pos_ = 0;
@@ -87,6 +93,16 @@ void Link(const std::string& from, const std::string& to);
 // ---- open files ----
 // Only a regular file opens: a folder, a FIFO or a device raises "File
 // access denied", and no open waits for another program.
+//
+// The modes that write a file of the program's own (Replace, Append) never
+// write through a symbolic link, wherever it leads: a folder handed over as
+// an archive keeps its links, and one in place of a statistics file could
+// name any file of the user's, the database in the same folder included.
+// Replace removes such a link and makes a new file in its place (the
+// file's contents were to go anyway; the link's target stays untouched);
+// Append refuses it with "File access denied", as it refuses a FIFO, since
+// a new file there would drop what the log held. Read and ReadWrite follow
+// links: the database is the file the user chose by that name.
 void Open(File& f, const std::string& name, Mode mode);
 std::int64_t Size(File& f);  // in bytes, gathered writes included
 void Seek(File& f, std::int64_t at);  // a negative place fails the next read or write
@@ -144,6 +160,29 @@ unsigned ModeOf(const std::string& name);
 // program started: what the caches save shows here.
 long DiskReads();
 long DiskWrites();
+
+// ---- locks, flushes and scratch files ----
+// Waits until this process alone holds the open file, with an advisory
+// lock that every instance of the program takes before it changes a
+// database and that the close releases. False when, by the time it is
+// held, the file's name stands for another file or for none (a second
+// instance replaced the file by a rename, or deleted it, while this one
+// waited): a lock on the file that was there is worth nothing, and the
+// caller opens the name again.
+bool Lock(File& f);
+// Writes out what is gathered and waits until the disk holds the file's
+// data, so that a power cut after it loses nothing of the file.
+void Sync(File& f);
+// The same for a folder's entries: a file created in it or renamed into it
+// is there after a power cut only once the folder is synced. A file system
+// that cannot sync a folder (it says EINVAL) has nothing to sync.
+void SyncFolder(const std::string& dir);
+// Creates a new, empty file of the program's own for writing and reading:
+// stem itself when exact is set and nothing has that name, else stem, a dot
+// and six random letters and digits, a new suffix tried for as long as the
+// name is taken. Nothing that is there is taken, emptied or followed.
+// Returns the name made.
+std::string CreateUnique(File& f, const std::string& stem, bool exact = false);
 
 // ---- loadable modules ----
 // Null when the file is missing or is no loadable module.

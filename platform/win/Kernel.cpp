@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <optional>
 
 #include "rtl/Errors.h"
 #include "rtl/Files.h"
@@ -61,25 +62,24 @@ bool Seen(const std::string& host, rtl::os::Kind kind) {
 }
 
 // Writes a full copy of the open source beside the target and moves it into
-// place; the temporary file never outlives a failure.
+// place; the temporary file, a new one of a unique name, never outlives a
+// failure.
 void CopyInto(rtl::os::File& in, const std::string& to, bool failIfExists) {
     std::string dir = rtl::ExtractFileDir(to);
     if (dir.empty()) dir = ".";
-    const std::string temp = dir + "/." + rtl::ExtractFileName(to) + ".copy";
-    rtl::os::Remove(temp);
+    rtl::os::Attributes attributes = rtl::os::Stat(in);
+    // The copy keeps the source's permission bits, as the Windows copy
+    // keeps the read-only attribute: a read-only source gives a read-only
+    // copy, which a later copy then refuses to replace. The set-user and
+    // set-group bits are not carried over.
+    attributes.mode &= 0777;
+    const std::string bytes = rtl::os::ReadRest(in);
+    std::optional<rtl::os::File> out(std::in_place);
+    const std::string temp = rtl::os::CreateUnique(*out, dir + "/." + rtl::ExtractFileName(to) + ".copy");
     try {
-        rtl::os::Attributes attributes = rtl::os::Stat(in);
-        // The copy keeps the source's permission bits, as the Windows copy
-        // keeps the read-only attribute: a read-only source gives a read-only
-        // copy, which a later copy then refuses to replace. The set-user and
-        // set-group bits are not carried over.
-        attributes.mode &= 0777;
-        const std::string bytes = rtl::os::ReadRest(in);
-        rtl::os::File out;
-        rtl::os::Open(out, temp, rtl::os::Mode::CreateNew);
-        rtl::os::Write(out, bytes.data(), bytes.size());
-        rtl::os::SetAttributes(out, attributes);
-        rtl::os::Close(out);
+        rtl::os::Write(*out, bytes.data(), bytes.size());
+        rtl::os::SetAttributes(*out, attributes);
+        rtl::os::Close(*out);
         // A link refuses an existing target, a rename replaces it in one step.
         if (failIfExists) {
             rtl::os::Link(temp, to);
@@ -88,6 +88,7 @@ void CopyInto(rtl::os::File& in, const std::string& to, bool failIfExists) {
             rtl::os::Rename(temp, to);
         }
     } catch (const rtl::EInOutError&) {
+        out.reset();  // closed before its name goes
         rtl::DeleteFile(temp);
         throw;
     }

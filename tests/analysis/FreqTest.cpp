@@ -1,6 +1,7 @@
 // "Skip/Trace Chart": the cells, "frequent.txt" byte for byte, when it is
 // rewritten, and the window's wiring.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -113,6 +114,20 @@ TEST_F(FreqTest, WhenFrequentTxtIsRewritten) {
             EXPECT_FALSE(shown) << c.what;
         }
     }
+}
+
+// A "frequent.txt" that is a link, here to the database beside it, gives
+// way to a chart file of the window's own: the file it named keeps its bytes.
+TEST_F(FreqTest, AChartFileThatIsALinkIsReplacedNotWrittenThrough) {
+    WriteDatabaseFile();
+    WriteFreq({Counts({0, 1, 0, 0, 2})});
+    const std::string database = test::ReadFile(DataFileName);
+    ASSERT_EQ(::symlink(DataFileName.c_str(), "frequent.txt"), 0);
+    const auto shown = BuildSkipTraceChart();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(test::IsLink("frequent.txt"));
+    EXPECT_EQ(test::ReadFile("frequent.txt"), test::Lines(*shown));
+    EXPECT_EQ(test::ReadFile(DataFileName), database);
 }
 
 TEST_F(FreqTest, AFileOfMoreThan90RecordsShowsItsLast90) {

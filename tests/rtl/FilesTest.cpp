@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "rtl/Errors.h"
 #include "rtl/Faults.h"
@@ -385,42 +387,200 @@ TEST_F(HostTableTest, ExistenceAndCreationNeverGuess) {
     EXPECT_EQ(test::ReadFile("a.d3d"), "old");
 }
 
-// A replace writes the whole new contents beside the file and renames it
-// over the old one: any failing step leaves the old contents and no
-// scratch file; a link stays a link and its target gets the contents.
+// A replace writes the whole new contents to a scratch file of its own and
+// renames it over the old one: any failing step before the rename leaves
+// the old contents, and a failing sync of the folder after it the new
+// ones; no step leaves a scratch file or touches a file that only looks
+// like one ("s.ini.tmp" is the user's).
 TEST_F(HostTableTest, ReplaceContentsIsWholeOrNothing) {
     test::WriteFile("s.ini", "old");
-    // probe, link test, stale scratch, create, write, close, open and look
-    // to read back, read, close, rename
-    const std::vector<std::string> calls = {"stat", "lstat", "unlink", "open", "pwrite", "close",
-                                            "open", "fstat", "pread", "close", "rename"};
+    test::WriteFile("s.ini.tmp", "the user's");
+    const auto names = test::FolderNames();
+    // probe, link test, the scratch file made, written and synced, closed,
+    // opened and looked at to read back, read, closed, renamed over the
+    // old one, and the folder opened, synced and closed
+    const std::vector<std::string> calls = {"stat",  "lstat", "open",   "pwrite", "fsync",
+                                            "close", "open",  "fstat",  "pread",  "close",
+                                            "rename", "open", "fsync", "close"};
+    const std::size_t renamed = 11;
     for (std::size_t n = 1; n <= calls.size() + 1; ++n) {
         SCOPED_TRACE(n);
+        test::WriteFile("s.ini", "old");
         rtl::faults::Reset();
         std::vector<std::string> made;
         rtl::faults::Log(&made);
         rtl::faults::FailNth(static_cast<long>(n), rtl::faults::Error(ENOSPC));
         const int code = ErrorCodeOf([] { rtl::ReplaceContents("s.ini", "new contents"); });
         rtl::faults::Reset();
-        EXPECT_FALSE(test::Exists("s.ini.tmp"));
+        EXPECT_EQ(names, test::FolderNames());
+        EXPECT_EQ(test::ReadFile("s.ini.tmp"), "the user's");
         if (n > calls.size()) {
             EXPECT_EQ(code, 0);
             EXPECT_EQ(made, calls);
             break;
         }
-        EXPECT_EQ(code, 101);
-        EXPECT_EQ(test::ReadFile("s.ini"), "old");
+        // The folder's close reports nothing: the folder is synced by then.
+        EXPECT_EQ(code, n == calls.size() ? 0 : 101);
+        EXPECT_EQ(test::ReadFile("s.ini"), n <= renamed ? "old" : "new contents");
     }
     EXPECT_EQ(test::ReadFile("s.ini"), "new contents");
+}
 
-    ASSERT_EQ(::mkdir("real", 0755), 0);
-    test::WriteFile("real/t.ini", "old");
-    ASSERT_EQ(::symlink("real/t.ini", "t.ini"), 0);
-    rtl::ReplaceContents("t.ini", "new");
-    struct stat st {};
-    ASSERT_EQ(::lstat("t.ini", &st), 0);
-    EXPECT_TRUE(S_ISLNK(st.st_mode));
-    EXPECT_EQ(test::ReadFile("real/t.ini"), "new");
+// A link in a written file's place: the files the program rewrites whole
+// (the statistics files, "frequent.txt") replace it by a file of their own;
+// an append (the winners log) refuses it; a settings file follows it only
+// to a file in the link's folder or below. Nothing is ever written, emptied
+// or made where a link leads out of the folder, nor where it leads to
+// another file of the folder.
+TEST_F(HostTableTest, WrittenFilesNeverGoThroughALinkThatLeadsOut) {
+    enum class After { OwnFile, Refused, LinkFollowed };
+    auto rewriteText = [](const std::string& name) {
+        rtl::TextFile t;
+        t.Assign(name);
+        t.Rewrite();
+        t.WriteLn("new");
+        t.Close();
+    };
+    auto rewriteRecords = [](const std::string& name) {
+        rtl::TFile f(5);
+        f.Assign(name);
+        f.Rewrite();
+        f.Write("new\r\n");
+        f.Close();
+    };
+    auto append = [](const std::string& name) {
+        rtl::TextFile t;
+        t.Assign(name);
+        t.Append();
+        t.WriteLn("new");
+        t.Close();
+    };
+    auto replace = [](const std::string& name) { rtl::ReplaceContents(name, "new\r\n"); };
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> write;
+        const char* target;  // what the link "work/f" names
+        After after;
+    } cases[] = {
+        {"text rewrite, link out", rewriteText, "../elsewhere/mine.txt", After::OwnFile},
+        {"text rewrite, absolute link out", rewriteText, "", After::OwnFile},
+        {"text rewrite, dangling link out", rewriteText, "../elsewhere/new.txt", After::OwnFile},
+        {"record rewrite, link to the folder's database", rewriteRecords, "draws.d3d", After::OwnFile},
+        {"record rewrite, link out", rewriteRecords, "../elsewhere/mine.txt", After::OwnFile},
+        {"append, link out", append, "../elsewhere/mine.txt", After::Refused},
+        {"append, link in the folder", append, "draws.d3d", After::Refused},
+        {"settings, link out", replace, "../elsewhere/mine.txt", After::OwnFile},
+        {"settings, dangling link out", replace, "../elsewhere/new.txt", After::OwnFile},
+        {"settings, link in the folder", replace, "draws.d3d", After::LinkFollowed},
+        {"settings, link below the folder", replace, "sub/real.ini", After::LinkFollowed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("work");
+        std::filesystem::remove_all("elsewhere");
+        ASSERT_EQ(::mkdir("work", 0755), 0);
+        ASSERT_EQ(::mkdir("work/sub", 0755), 0);
+        ASSERT_EQ(::mkdir("elsewhere", 0755), 0);
+        test::WriteFile("elsewhere/mine.txt", "keep");
+        test::WriteFile("work/draws.d3d", "keep");
+        test::WriteFile("work/sub/real.ini", "keep");
+        const std::string target = *c.target ? std::string(c.target) : dir + "/elsewhere/mine.txt";
+        ASSERT_EQ(::symlink(target.c_str(), "work/f"), 0);
+        const std::string through = "work/" + target;
+
+        const int code = ErrorCodeOf([&] { c.write("work/f"); });
+        EXPECT_EQ(code, c.after == After::Refused ? 5 : 0);
+        EXPECT_EQ(test::IsLink("work/f"), c.after != After::OwnFile);
+        if (c.after == After::LinkFollowed) {
+            EXPECT_EQ(test::ReadFile(through), "new\r\n");
+        } else {
+            if (c.after == After::OwnFile) {
+                EXPECT_EQ(test::ReadFile("work/f"), "new\r\n");
+            }
+            EXPECT_EQ(test::ReadFile("elsewhere/mine.txt"), "keep");
+            EXPECT_EQ(test::ReadFile("work/draws.d3d"), "keep");
+        }
+        EXPECT_EQ(test::FolderNames("elsewhere"), std::vector<std::string>{"mine.txt"});
+        EXPECT_EQ(test::FolderNames("work"), (std::vector<std::string>{"draws.d3d", "f", "sub"}));
+    }
+}
+
+// A scratch file is always a new file of its own: the exact name only when
+// nothing has it, else a fresh suffix, and whatever held the name (a file,
+// a link, a dangling link) is left as it was.
+TEST_F(HostTableTest, ScratchFilesTakeNoNameThatIsThere) {
+    const struct {
+        const char* what;
+        std::function<void()> make;  // what has the name "t.dat" beforehand
+        bool exact;
+    } cases[] = {
+        {"free, exact", [] {}, true},
+        {"free, suffixed", [] {}, false},
+        {"a file", [] { test::WriteFile("t.dat", "keep"); }, true},
+        {"a link", [] { ASSERT_EQ(::symlink("other.txt", "t.dat"), 0); }, true},
+        {"a dangling link", [] { ASSERT_EQ(::symlink("nowhere/x", "t.dat"), 0); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& n : test::FolderNames())
+            if (n != "root") std::filesystem::remove_all(n);
+        test::WriteFile("other.txt", "keep");
+        c.make();
+        struct stat st {};
+        const bool taken = ::lstat("t.dat", &st) == 0;
+        const bool wasLink = test::IsLink("t.dat");
+        std::set<std::string> made;
+        for (int i = 0; i < 3; ++i) {
+            rtl::os::File f;
+            const std::string name = rtl::os::CreateUnique(f, "t.dat", c.exact);
+            rtl::os::Write(f, "x", 1);
+            rtl::os::Close(f);
+            EXPECT_EQ(name == "t.dat", c.exact && !taken && i == 0) << name;
+            EXPECT_EQ(name.rfind("t.dat", 0), 0u) << name;
+            EXPECT_EQ(name.size(), name == "t.dat" ? 5u : 12u) << name;
+            EXPECT_FALSE(test::IsLink(name));
+            EXPECT_EQ(test::ReadFile(name), "x");
+            made.insert(name);
+        }
+        EXPECT_EQ(made.size(), 3u);
+        EXPECT_EQ(test::ReadFile("other.txt"), "keep");
+        EXPECT_EQ(test::IsLink("t.dat"), wasLink);
+        if (taken && !wasLink) {
+            EXPECT_EQ(test::ReadFile("t.dat"), "keep");
+        }
+        EXPECT_FALSE(test::Exists("nowhere"));
+    }
+}
+
+// A lock is held on the file the name stood for at the open: once it is
+// held, the name must still stand for that file, else the caller is told.
+TEST_F(HostTableTest, ALockTellsWhenTheNameHasMovedOn) {
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool held;
+    } cases[] = {
+        {"nothing", [] {}, true},
+        {"written to", [] { test::WriteFile("d.d3d", "longer now"); }, true},
+        {"replaced by a rename", [] {
+             test::WriteFile("new.d3d", "new");
+             ASSERT_EQ(::rename("new.d3d", "d.d3d"), 0);
+         }, false},
+        {"deleted", [] { ASSERT_EQ(::unlink("d.d3d"), 0); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteFile("d.d3d", "old");
+        rtl::os::File f;
+        rtl::os::Open(f, "d.d3d", rtl::os::Mode::ReadWrite);
+        c.meanwhile();
+        EXPECT_EQ(rtl::os::Lock(f), c.held);
+        // A size asked right after the lock is the one seen once it is held.
+        if (c.held) {
+            EXPECT_EQ(rtl::os::Size(f), static_cast<std::int64_t>(test::ReadFile("d.d3d").size()));
+        }
+        rtl::os::Close(f);
+    }
 }
 
 // The listing of a folder goes through the table like every file step.

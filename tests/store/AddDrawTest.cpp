@@ -1,7 +1,13 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,6 +63,8 @@ protected:
         TempDirTest::SetUp();
         DataFileName = "draws.d3d";
     }
+    // Adds 400 draws from each of two processes at once, then checks what is stored.
+    void AddFromTwoProcesses(int stored);
     test::FakeMainWindow main;
 };
 
@@ -105,7 +113,7 @@ TEST_F(AddDrawTest, FiftyByteFileGetsTheNewDrawAtByte48) {
 TEST_F(AddDrawTest, FullDatabaseIsCutBackToItsLatest90AndTheNewDraw) {
     const auto old = StoredRecords(MaxDraws);
     test::WriteRecords(DataFileName, old);
-    WriteFile(TempFileName, "left over from an earlier run");
+    const auto names = test::FolderNames();
 
     const TStoreResult r = StoreDraw(NewDraw());
 
@@ -118,7 +126,7 @@ TEST_F(AddDrawTest, FullDatabaseIsCutBackToItsLatest90AndTheNewDraw) {
     EXPECT_FALSE(r.ResetDigits());
     EXPECT_EQ(main.panels[0], "Total Draws: 91");
     EXPECT_EQ(main.panels[1], "Last Draw Date: 3/7/2003");
-    EXPECT_FALSE(Exists(TempFileName));
+    EXPECT_EQ(test::FolderNames(), names);  // "temp.dat" is gone with the rest
 
     // The next add appends the 92nd.
     const TDrawRecord next = test::MakeRecord({2003, 3, 8, 9, 0, 9});
@@ -130,25 +138,17 @@ TEST_F(AddDrawTest, FullDatabaseIsCutBackToItsLatest90AndTheNewDraw) {
     EXPECT_EQ(main.panels[0], "Total Draws: 92");
 }
 
-// Creating the scratch file must not empty a database of the same name.
-TEST_F(AddDrawTest, DatabaseNamedLikeTheScratchFileIsCutBackWhole) {
-    DataFileName = TempFileName;
-    const auto old = StoredRecords(MaxDraws);
-    test::WriteRecords(DataFileName, old);
-
-    const TStoreResult r = StoreDraw(NewDraw());
-
-    std::vector<TDrawRecord> expected;
-    for (int i = 641; i <= 730; ++i) expected.push_back(Stored(old[i]));
-    expected.push_back(Stored(NewDraw()));
-    EXPECT_EQ(r.Count(), 91);
-    EXPECT_EQ(ReadFile(TempFileName), Bytes(expected));
-    EXPECT_FALSE(Exists(std::string(TempFileName) + ".tmp"));
-}
-
 bool NameTaken(const std::string& name) {
     struct stat st {};
     return ::lstat(name.c_str(), &st) == 0;
+}
+
+// What a name holds: a link's target, or a file's bytes.
+std::string HeldBy(const std::string& name) {
+    if (!test::IsLink(name)) return ReadFile(name);
+    char buf[4096];
+    const ssize_t n = ::readlink(name.c_str(), buf, sizeof buf);
+    return "link to " + std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
 std::vector<TDrawRecord> CutBackOf(const std::vector<TDrawRecord>& old) {
@@ -158,31 +158,48 @@ std::vector<TDrawRecord> CutBackOf(const std::vector<TDrawRecord>& old) {
     return kept;
 }
 
-// A stray "temp.dat" is removed, never written through: not when it is a
-// leftover, nor a symbolic or hard link to the database or to another file.
-TEST_F(AddDrawTest, StrayScratchFileIsNeverWrittenThrough) {
+// Whatever has the name "temp.dat" already is not the program's to remove
+// or to write: the cut-back goes through a name of its own beside it and
+// leaves it as it was, be it the database itself, a file left over or of
+// the user's, or a symbolic or hard link to the database or another file.
+TEST_F(AddDrawTest, ANameTakenByTheScratchFileIsLeftAlone) {
     const struct {
         const char* what;
-        int (*make)(const char* target, const char* name);
+        const char* database;
+        int (*make)(const char* target, const char* name);  // makes "temp.dat", or null
         const char* target;
     } cases[] = {
-        {"symbolic link to the database", ::symlink, "draws.d3d"},
-        {"hard link to the database", ::link, "draws.d3d"},
-        {"symbolic link to another file", ::symlink, "other.txt"},
-        {"hard link to another file", ::link, "other.txt"},
-        {"dangling symbolic link", ::symlink, "nowhere/new.txt"},
+        {"the database itself", TempFileName, nullptr, nullptr},
+        {"a file of the user's", "draws.d3d", nullptr, "other.txt"},
+        {"symbolic link to the database", "draws.d3d", ::symlink, "draws.d3d"},
+        {"hard link to the database", "draws.d3d", ::link, "draws.d3d"},
+        {"symbolic link to another file", "draws.d3d", ::symlink, "other.txt"},
+        {"hard link to another file", "draws.d3d", ::link, "other.txt"},
+        {"dangling symbolic link", "draws.d3d", ::symlink, "nowhere/new.txt"},
     };
     const auto old = StoredRecords(MaxDraws);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        for (const auto& n : test::FolderNames())
+            if (n != "root") ::unlink(n.c_str());
+        DataFileName = c.database;
         test::WriteRecords(DataFileName, old);
         WriteFile("other.txt", "keep");
-        ::unlink(TempFileName);
-        ASSERT_EQ(c.make(c.target, TempFileName), 0);
+        if (c.make) {
+            ASSERT_EQ(c.make(c.target, TempFileName), 0);
+        } else if (c.target) {
+            WriteFile(TempFileName, "the user's");
+        }
+        const std::string before = HeldBy(TempFileName);
+        const auto names = test::FolderNames();
+
         EXPECT_EQ(StoreDraw(NewDraw()).Count(), 91);
         EXPECT_EQ(ReadFile(DataFileName), Bytes(CutBackOf(old)));
+        EXPECT_EQ(test::FolderNames(), names);
+        if (DataFileName != TempFileName) {
+            EXPECT_EQ(HeldBy(TempFileName), before);
+        }
         EXPECT_EQ(ReadFile("other.txt"), "keep");
-        EXPECT_FALSE(NameTaken(TempFileName));
         EXPECT_FALSE(Exists("nowhere"));
     }
 }
@@ -291,8 +308,9 @@ bool WentThrough(const char* entry) {
 // Every host call of an add is made to fail in turn: the database is then
 // the old file or the new one, whole, and never missing. It is the new one
 // exactly when the call that puts the draw on the disk went through (the
-// append's write; the cut-back's rename, its last call), so a failing
-// cut-back always leaves the old 731 records, and no scratch file stays.
+// append's write; the cut-back's rename, which only the folder's sync
+// follows), so a cut-back failing before it leaves the old 731 records,
+// and no scratch file stays.
 TEST_F(AddDrawTest, FailureAtAnyStepLeavesTheOldOrTheNewDatabase) {
     for (int stored : {MaxDraws, MaxDraws - 1, 0}) {
         SCOPED_TRACE(std::to_string(stored) + " records");
@@ -316,12 +334,14 @@ TEST_F(AddDrawTest, FailureAtAnyStepLeavesTheOldOrTheNewDatabase) {
         rtl::faults::Log(&calls);
         StoreDraw(NewDraw());
         if (stored == MaxDraws) {
-            // Existence test, the database opened and looked at, its own name
-            // looked up, stale scratch file removed, scratch file made, the
-            // 90 records read in one call and the 91 written in one, two
-            // closes, rename.
-            EXPECT_EQ(calls, (std::vector<std::string>{"stat", "open", "fstat", "stat", "lstat", "unlink", "open",
-                                                       "pread", "pwrite", "close", "close", "rename"}));
+            // Existence test, the database opened and looked at, held and
+            // its name checked, its own name looked up, scratch file made,
+            // the 90 records read in one call and the 91 written in one and
+            // synced, closed, renamed over the database, the folder synced,
+            // the old database let go.
+            EXPECT_EQ(calls, (std::vector<std::string>{"stat", "open", "fstat", "flock", "fstat", "stat", "stat",
+                                                       "lstat", "open", "pread", "pwrite", "fsync", "close",
+                                                       "rename", "open", "fsync", "close", "close"}));
         }
 
         std::size_t failures = 0;
@@ -345,7 +365,9 @@ TEST_F(AddDrawTest, FailureAtAnyStepLeavesTheOldOrTheNewDatabase) {
             failures += failed;
         }
         if (stored == MaxDraws) {
-            EXPECT_EQ(failures, calls.size());
+            // All but the two closes after the rename, which report
+            // nothing: the folder's, and the old database's.
+            EXPECT_EQ(failures, calls.size() - 2);
         }
     }
 }
@@ -413,6 +435,179 @@ TEST_F(AddDrawTest, WinnerCheckErrorStoresNothing) {
     EXPECT_FALSE(Exists("freq.dat"));
     EXPECT_EQ(messages.shown.size(), 1u);  // the pick before the bad one
     EXPECT_TRUE(main.panels.empty());
+}
+
+// What is stored is on the disk before the store returns: the database
+// after an append or a correction, the new file and its folder entry for
+// a first draw, the scratch copy and the folder after a cut-back, and a
+// failing sync is the store's failure. The statistics files are not synced.
+TEST_F(AddDrawTest, WhatIsStoredIsSyncedBeforeTheStoreReturns) {
+    const struct {
+        const char* what;
+        int stored;  // -1: no database yet
+        std::function<void()> run;
+        long syncs;
+    } cases[] = {
+        {"append", 20, [] { StoreDraw(NewDraw()); }, 1},
+        {"first draw", -1, [] { StoreDraw(NewDraw()); }, 2},
+        {"cut-back", MaxDraws, [] { StoreDraw(NewDraw()); }, 2},
+        {"correction", 20, [] { RewriteDraw(3, NewDraw()); }, 1},
+        {"rebuild", 20, [] { RebuildStatistics(); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unlink(DataFileName.c_str());
+        if (c.stored >= 0) test::WriteRecords(DataFileName, StoredRecords(c.stored));
+        rtl::faults::Reset();
+        c.run();
+        EXPECT_EQ(rtl::faults::CountOf("fsync"), c.syncs);
+    }
+}
+
+// Two processes add 400 draws each to one database at once, across
+// cut-backs, from a database of 700 draws or from none (both may then make
+// it). Every draw of each ends up stored once, in its order: the database
+// is what one process adding the 800 draws in some interleaving would leave.
+TEST_F(AddDrawTest, TwoInstancesAddingAtOnceLoseNoDraw) {
+    for (int stored : {700, -1}) {
+        SCOPED_TRACE(stored);
+        ::unlink(DataFileName.c_str());
+        if (stored >= 0) test::WriteRecords(DataFileName, StoredRecords(stored));
+        AddFromTwoProcesses(stored);
+    }
+}
+
+void AddDrawTest::AddFromTwoProcesses(int stored) {
+    constexpr int kEach = 400;
+    const int have = std::max(stored, 0);
+    const auto initial = stored >= 0 ? test::ReadRecords(DataFileName) : std::vector<TDrawRecord>();
+    const double base = rtl::EncodeDate(2010, 1, 1);
+    auto draw = [base](int who, int i) {
+        TDrawRecord r;
+        r.DrawDate = base + who * 1000 + i;
+        r.Digit1 = who;
+        r.Digit2 = i % 10;
+        return r;
+    };
+    pid_t kids[2];
+    for (int who = 0; who < 2; ++who) {
+        kids[who] = ::fork();
+        ASSERT_GE(kids[who], 0);
+        if (kids[who] == 0) {
+            int code = 0;
+            try {
+                for (int i = 0; i < kEach; ++i) StoreDraw(draw(who, i));
+            } catch (...) {
+                code = 1;
+            }
+            ::_exit(code);
+        }
+    }
+    for (pid_t kid : kids) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(kid, &status, 0), kid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+
+    std::int64_t count = have;
+    for (int n = 0; n < 2 * kEach; ++n) count = count == MaxDraws ? CutBackKept + 1 : count + 1;
+    const auto now = test::ReadRecords(DataFileName);
+    ASSERT_EQ(static_cast<std::int64_t>(now.size()), count);
+    // The stored draws that are left come first, the latest of them last.
+    std::size_t k = 0;
+    while (k < now.size() && now[k].DrawDate < base) ++k;
+    for (std::size_t j = 0; j < k; ++j)
+        EXPECT_EQ(now[j].DrawDate, initial[have - k + j].DrawDate) << j;
+    // Then each process's draws, its latest ones, each once and in its
+    // order, with no gap.
+    int next[2] = {-1, -1};
+    for (std::size_t j = k; j < now.size(); ++j) {
+        const int who = now[j].Digit1;
+        ASSERT_TRUE(who == 0 || who == 1) << j;
+        const int i = static_cast<int>(now[j].DrawDate - base) - who * 1000;
+        if (next[who] >= 0) {
+            EXPECT_EQ(i, next[who]) << "record " << j;
+        }
+        next[who] = i + 1;
+    }
+    // A process whose draws all came before the last cut-back's window has
+    // none left; any other has its latest.
+    for (int who : {0, 1}) EXPECT_TRUE(next[who] == kEach || next[who] == -1) << who << ": " << next[who];
+    EXPECT_NE(next[0] + next[1], -2);
+}
+
+// Whether process pid waits for a lock (the kernel's table of locks shows
+// its waiters behind "->").
+bool WaitsForALock(pid_t pid) {
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    const std::string id = " " + std::to_string(pid) + " ";
+    while (std::getline(locks, line))
+        if (line.find("->") != std::string::npos && line.find(id) != std::string::npos) return true;
+    return false;
+}
+
+// A change of the database waits while another process holds it; when
+// that process has meanwhile renamed a new file over the database (as a
+// cut-back does), the change is made to the new file, and the old one,
+// which no name stands for any more, is left as it was.
+TEST_F(AddDrawTest, AChangeWaitsItsTurnAndActsOnTheFileTheNameHoldsThen) {
+    const auto old = StoredRecords(50);
+    auto replacement = [](int n) {
+        auto r = Records(test::SampleDraws(n));
+        for (auto& rec : r) rec.Digit3 = 9;
+        return r;
+    };
+    auto corrected = replacement(20);
+    corrected[3] = Stored(NewDraw());
+    auto appended = replacement(20);
+    appended.push_back(Stored(NewDraw()));
+    const struct {
+        const char* what;
+        std::vector<TDrawRecord> renamedOver;
+        std::function<void()> change;
+        std::vector<TDrawRecord> expected;
+    } cases[] = {
+        {"append", replacement(20), [] { StoreDraw(NewDraw()); }, appended},
+        {"cut-back", replacement(MaxDraws), [] { StoreDraw(NewDraw()); }, CutBackOf(replacement(MaxDraws))},
+        {"correction", replacement(20), [] { RewriteDraw(3, NewDraw()); }, corrected},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteRecords(DataFileName, old);
+        const int held = ::open(DataFileName.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        const pid_t kid = ::fork();
+        ASSERT_GE(kid, 0);
+        if (kid == 0) {
+            ::close(held);  // the lock goes with the parent's descriptor only
+            int code = 0;
+            try {
+                c.change();
+            } catch (...) {
+                code = 1;
+            }
+            ::_exit(code);
+        }
+        bool waits = false;
+        for (int i = 0; i < 10000 && !(waits = WaitsForALock(kid)); ++i) ::usleep(1000);
+        EXPECT_TRUE(waits);
+        EXPECT_EQ(ReadFile(DataFileName), Bytes(old));
+
+        test::WriteRecords("new.d3d", c.renamedOver);
+        ASSERT_EQ(::rename("new.d3d", DataFileName.c_str()), 0);
+        ASSERT_EQ(::flock(held, LOCK_UN), 0);  // lets the waiting process go on
+        int status = 0;
+        ASSERT_EQ(::waitpid(kid, &status, 0), kid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(ReadFile(DataFileName), Bytes(c.expected));
+        std::string stillOld(old.size() * sizeof(TDrawRecord) + 1, '\0');
+        stillOld.resize(static_cast<std::size_t>(std::max<ssize_t>(::pread(held, stillOld.data(), stillOld.size(), 0), 0)));
+        EXPECT_EQ(stillOld, Bytes(old));
+        ::close(held);
+        EXPECT_EQ(test::FolderNames(), (std::vector<std::string>{DataFileName, "root"}));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 
 #include "rtl/DateTime.h"
 #include "rtl/Errors.h"
@@ -341,6 +342,38 @@ TEST_F(RebuildTest, FifoOrFolderUnderAFileNameIsAnError) {
                   c.fifo ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
         std::filesystem::remove_all(c.name);
     }
+}
+
+// Statistics files that are links, to a file elsewhere or to the database
+// beside them, are replaced by files of the rebuild's own: what the links
+// name keeps its bytes, and the rebuild writes what it writes in a clean
+// folder.
+TEST_F(RebuildTest, StatisticsFilesThatAreLinksAreReplacedNotWrittenThrough) {
+    test::WriteDatabase("draws.d3d", test::SampleDraws(20));
+    Rebuild();
+    std::map<std::string, std::string> clean;
+    for (const char* f : StatisticsFiles) clean[f] = test::ReadFile(f);
+    const std::string database = test::ReadFile("draws.d3d");
+
+    ASSERT_EQ(::mkdir("elsewhere", 0755), 0);
+    int k = 0;
+    for (const char* f : StatisticsFiles) {
+        ::unlink(f);
+        // Every other one to the database, the rest each to a file of its own elsewhere.
+        const std::string target = k++ % 2 ? "draws.d3d" : dir + "/elsewhere/" + f;
+        if (target != "draws.d3d") test::WriteFile(target, "keep");
+        ASSERT_EQ(::symlink(target.c_str(), f), 0) << f;
+    }
+    Rebuild();
+    EXPECT_EQ(test::ReadFile("draws.d3d"), database);
+    for (const char* f : StatisticsFiles) {
+        SCOPED_TRACE(f);
+        EXPECT_FALSE(test::IsLink(f));
+        if (std::string(f) != "oddeven.dat") {
+            EXPECT_EQ(test::ReadFile(f), clean[f]);
+        }
+    }
+    for (const auto& name : test::FolderNames("elsewhere")) EXPECT_EQ(test::ReadFile("elsewhere/" + name), "keep");
 }
 
 TEST_F(RebuildTest, OpenFailuresGiveTheirMessages) {

@@ -251,6 +251,27 @@ TEST_F(WinnersTest, ExistingLogIsNeverBegunAgain) {
     EXPECT_GE(failures, 5);  // the tests for the pick files and the log, the open, the write, the close
 }
 
+// A log that is a link is refused, whether it leads out of the folder or
+// to a file in it: no line goes where it leads, and the link stays.
+TEST_F(WinnersTest, ALogThatIsALinkIsRefused) {
+    WriteFile("cold.dat", Lines({"9  8  7", "9  8  6", "8  7  6", "9  7  6", "9  8  5"}));
+    ASSERT_EQ(::mkdir("elsewhere", 0755), 0);
+    for (const std::string& target : {dir + "/elsewhere/notes.txt", std::string("mydraws.d3d")}) {
+        SCOPED_TRACE(target);
+        ::unlink(kLog.c_str());
+        WriteFile(target, "keep");
+        ASSERT_EQ(::symlink(target.c_str(), kLog.c_str()), 0);
+        try {
+            CheckWinners(2004, 1, 5, 6, 8, 7);
+            ADD_FAILURE() << "no error";
+        } catch (const rtl::EInOutError& e) {
+            EXPECT_STREQ(e.what(), "File access denied");
+        }
+        EXPECT_EQ(ReadFile(target), "keep");
+        EXPECT_TRUE(test::IsLink(kLog));
+    }
+}
+
 TEST_F(WinnersTest, NewLogIsDatedWithTheDrawWithoutLeadingZeros) {
     WriteFile("wm.dat", Lines({"0  4  5", "0  4  6", "0  5  6", "4  5  6"}));
     CheckWinners(2004, 1, 5, 0, 5, 4);

@@ -71,6 +71,10 @@ std::vector<Draw> SampleDraws(int n);
 std::string ReadFile(const std::string& name);
 void WriteFile(const std::string& name, const std::string& bytes);
 bool Exists(const std::string& name);
+// The names in a folder, sorted; links and files alike.
+std::vector<std::string> FolderNames(const std::string& dir = ".");
+// Whether the name itself is a symbolic link.
+bool IsLink(const std::string& name);
 // The bytes of text lines ended by CR LF.
 std::string Lines(const std::vector<std::string>& lines);
 // The bytes of TDigitCounts records.

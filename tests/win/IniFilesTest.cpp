@@ -7,6 +7,7 @@
 
 #include "rtl/Errors.h"
 #include "rtl/Faults.h"
+#include "rtl/Files.h"
 #include "support/TestSupport.h"
 #include "win/Drive.h"
 #include "win/IniFiles.h"
@@ -39,27 +40,36 @@ TEST_F(IniFilesTest, WritesTheProfileFormatAndReadsEitherForm) {
     EXPECT_EQ(ini.ReadInteger("Sums Analysis", "Days", 0), 7);
 }
 
-// A full disk, or any other failing step of a write: the old file stays
-// whole, no scratch file is left, and the message is the write error.
+// A full disk, or any other failing call of a write: the old file stays
+// whole (but for the folder's sync after the rename, which leaves the new
+// one), no scratch file is left, and the message is the write error.
 TEST_F(IniFilesTest, FailingWriteLeavesTheOldFile) {
     const std::string old = "[Cumulative Totals]\r\nCumulative Days=20\r\n";
     test::WriteFile(Path(), old);
+    const auto names = test::FolderNames(rtl::ExtractFileDir(Path()));
     win::TIniFile ini("dulo3.ini");
     int failures = 0;
+    std::vector<int> leftNew;
     for (int n = 1;; ++n) {
         ASSERT_LT(n, 100);
         rtl::faults::Reset();
         rtl::faults::FailNth(n, rtl::faults::Error(ENOSPC));
         const std::string error = WriteError(ini);
         rtl::faults::Disarm();
-        EXPECT_FALSE(test::Exists(Path() + ".tmp")) << "step " << n;
+        EXPECT_EQ(test::FolderNames(rtl::ExtractFileDir(Path())), names) << "step " << n;
         if (error.empty()) break;
         ++failures;
         EXPECT_EQ(error, "Unable to write to dulo3.ini") << "step " << n;
-        EXPECT_EQ(test::ReadFile(Path()), old) << "step " << n;
+        if (test::ReadFile(Path()) != old) {
+            leftNew.push_back(n);
+            test::WriteFile(Path(), old);
+        }
     }
-    // the load's five calls and the replace's eleven
-    EXPECT_EQ(failures, 16);
+    // The load's five calls and the replace's thirteen that are checked
+    // (the folder's close, the last one, reports nothing); only the
+    // folder's opening and sync come after the rename.
+    EXPECT_EQ(failures, 18);
+    EXPECT_EQ(leftNew, (std::vector<int>{failures - 1, failures}));
     EXPECT_EQ(ini.ReadInteger("Cumulative Totals", "Cumulative Days", 0), 20);
     EXPECT_EQ(ini.ReadInteger("Sums Analysis", "Days", 0), 9);
 }
