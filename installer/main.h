@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -84,13 +83,6 @@ public:
     void FormCreate();
     void BitBtn1Click();
     void BitBtn2Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void PressDefaultButton();
 };
 
 // The window, while the program runs.
