@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -44,8 +45,9 @@ QString ShownValue(double value, short decimals) { return QString::number(value,
 
 // ---- what a screen reader sees ----
 
-// One title or one bar of a chart, as a child of the chart's interface.
-class ChartItemAccessible : public QAccessibleInterface, public QAccessibleValueInterface {
+// One title or one bar of a chart, as a child of the chart's interface. A
+// bar is read only: it has a name, a value and its place, and no actions.
+class ChartItemAccessible : public QAccessibleInterface {
 public:
     enum Kind { Title, Bar };
     ChartItemAccessible(TChartfx* chart, Kind kind, short index) : chart_(chart), kind_(kind), index_(index) {}
@@ -61,17 +63,22 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         if (kind_ == Title) return t == QAccessible::Name ? Text(chart_->ChartTitleText(index_)) : QString();
-        const QString label = Text(chart_->PointLabel(index_));
+        const QString name = chart_->BarName(index_);
         const QString value = ShownValue(chart_->PointValue(index_), chart_->Decimals());
         switch (t) {
-        case QAccessible::Name: return label;
+        case QAccessible::Name: return name;
         case QAccessible::Value: return value;
-        case QAccessible::Description: return label + ": " + value;
+        case QAccessible::Description: return name + ": " + value;
         default: return {};
         }
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return parent() ? parent()->rect() : QRect(); }
+    // On the screen, where the bar or the title is drawn.
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect local = kind_ == Bar ? chart_->BarRect(index_) : chart_->TitleRect(index_);
+        return local.isEmpty() ? QRect() : QRect(chart_->mapToGlobal(local.topLeft()), local.size());
+    }
     QAccessible::Role role() const override { return kind_ == Title ? QAccessible::StaticText : QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -79,17 +86,6 @@ public:
         s.invisible = !isValid();
         return s;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface && kind_ == Bar) return static_cast<QAccessibleValueInterface*>(this);
-        return nullptr;
-    }
-
-    // The bar's value.
-    QVariant currentValue() const override { return isValid() ? chart_->PointValue(index_) : QVariant(); }
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return chart_ ? chart_->AxisLimit() : QVariant(); }
-    QVariant minimumValue() const override { return 0.0; }
-    QVariant minimumStepSize() const override { return 0.0; }
 
 private:
     QPointer<TChartfx> chart_;
@@ -120,7 +116,12 @@ public:
             if (this->child(i) == child) return i;
         return -1;
     }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    // The bar or title drawn at a point of the screen.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* c = child(i); c->rect().contains(x, y)) return c;
+        return nullptr;
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return Text(Chart()->ChartTitleText(TChartfx::TopTitle));
         if (t == QAccessible::Description) return Text(Chart()->ChartTitleText(TChartfx::BottomTitle));
@@ -253,6 +254,47 @@ void TChartfx::SetPointLabel(short point, const std::string& label) {
 
 std::string TChartfx::PointLabel(short point) const {
     return point >= 0 && point < PointCount() ? labels_[static_cast<std::size_t>(point)] : std::string();
+}
+
+void TChartfx::SetBarNames(std::vector<std::string> names) { barNames_ = std::move(names); }
+
+QString TChartfx::BarName(short point) const {
+    const QString label = Text(PointLabel(point));
+    const QString name = point >= 0 && point < static_cast<short>(barNames_.size())
+                             ? Text(barNames_[static_cast<std::size_t>(point)])
+                             : QString();
+    if (name.isEmpty()) return label;
+    return label.isEmpty() ? name : name + ", " + label;
+}
+
+QRect TChartfx::FromChart(const QRectF& area) const {
+    const QRect onView = view_->mapFromScene(chart_->mapRectToScene(area)).boundingRect();
+    return QRect(view_->viewport()->mapTo(this, onView.topLeft()), onView.size());
+}
+
+QRect TChartfx::BarRect(short point) const {
+    const int count = static_cast<int>(bars_->count());
+    if (point < 0 || point >= count) return {};
+    const QPointF base = chart_->mapToPosition(QPointF(point, 0), series_);
+    const QPointF top = chart_->mapToPosition(QPointF(point, std::max(bars_->at(point), 0.0)), series_);
+    const double slot = count > 1 ? chart_->mapToPosition(QPointF(1, 0), series_).x() -
+                                        chart_->mapToPosition(QPointF(0, 0), series_).x()
+                                  : chart_->plotArea().width();
+    const double half = kBarWidth * slot / 2;
+    // A bar above the axis limit is cut at the top of the plot; a bar of 0
+    // keeps one pixel on the axis, so that it can be found.
+    const double upper = std::min(std::max(top.y(), chart_->plotArea().top()), base.y() - 1);
+    return FromChart(QRectF(QPointF(base.x() - half, upper), QPointF(base.x() + half, base.y())));
+}
+
+QRect TChartfx::TitleRect(short index) const {
+    if (ChartTitleText(index).empty()) return {};
+    if (index == BottomTitle) return FromChart(bottomTitle_->mapRectToParent(bottomTitle_->boundingRect()));
+    // The chart draws its own title: the text item that shows it.
+    for (QGraphicsItem* item : chart_->childItems())
+        if (auto* t = qgraphicsitem_cast<QGraphicsTextItem*>(item); t && t->isVisible() && t->toPlainText() == chart_->title())
+            return FromChart(t->mapRectToParent(t->boundingRect()));
+    return {};
 }
 
 void TChartfx::Changed() {

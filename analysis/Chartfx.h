@@ -5,10 +5,11 @@
 // The operations only record what they are given; the bars are redrawn
 // once, in the next turn of the event loop, however many operations a
 // drawing makes. A screen reader sees the chart named by its top title,
-// its titles as texts and one item per bar, named by the bar's label and
-// holding its value.
+// its titles as texts and one read-only item per bar, named by the bar's
+// name and label, holding its value, placed where the bar is drawn.
 #pragma once
 #include <QFont>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <map>
@@ -54,6 +55,15 @@ public:
     void SetPointLabel(short point, const std::string& label);
     std::string PointLabel(short point) const;
 
+    // What a screen reader calls the bars, point by point, before their
+    // labels (a bar without a label is called by its name alone).
+    void SetBarNames(std::vector<std::string> names);
+    QString BarName(short point) const;
+    // Where a bar, or a title that is written, is drawn, in the control's
+    // coordinates; empty for no such bar or title.
+    QRect BarRect(short point) const;
+    QRect TitleRect(short index) const;
+
     double AxisLimit() const { return axisLimit_; }
     int PointCount() const { return static_cast<int>(values_.size()); }
     // How many times the bars were redrawn from what was written.
@@ -75,6 +85,8 @@ private:
     void PlaceValueLabels();
     // Each label under its bar, and the bottom title under the labels.
     void PlaceCategoryLabels();
+    // An area of the chart, in the control's coordinates.
+    QRect FromChart(const QRectF& area) const;
     QChart* chart_;
     QChartView* view_;
     // One series and two axes for the life of the control, updated in place.
@@ -87,6 +99,7 @@ private:
     short thisSerie_ = 0;
     std::vector<double> values_;
     std::vector<std::string> labels_;
+    std::vector<std::string> barNames_;
     std::map<short, std::string> titles_;
     std::vector<QGraphicsSimpleTextItem*> valueLabels_;
     std::vector<QGraphicsSimpleTextItem*> categoryLabels_;

@@ -61,6 +61,8 @@ vcl::TStringGrid* TDigitReport::AddGrid(int cols, int rows, const QRect& geometr
     grid->SetGridLineWidth(2);
     grid->SetFixed(fixedCols, fixedRows);
     grid->SetDisplayOnly();
+    // The table a reader finds is named by its window.
+    grid->setAccessibleName(windowTitle());
     return grid;
 }
 

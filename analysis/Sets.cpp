@@ -151,6 +151,9 @@ TForm19::TForm19(QWidget* owner) : vcl::TForm(owner) {
     // before the first data stay.
     Chartfx1->BeginChartData(1, 1, 5);
     Chartfx1->EndChartData(1);
+    // A reader calls each bar by its set, as the dialog does, with or
+    // without digits in its label.
+    Chartfx1->SetBarNames({"Set 1", "Set 2", "Set 3", "Set 4", "Set 5"});
 
     Button1 = new QPushButton("C&ustomize", this);
     Button1->setGeometry(8, 376, 89, 33);

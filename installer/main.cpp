@@ -1,7 +1,6 @@
 #include "installer/main.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -10,6 +9,7 @@
 #include <QStyle>
 
 #include "rtl/Errors.h"
+#include "vcl/ButtonKeys.h"
 #include "vcl/Classes.h"
 #include "vcl/Fonts.h"
 #include "vcl/Guard.h"
@@ -27,8 +27,6 @@ namespace setup {
 TForm1* Form1 = nullptr;
 
 namespace {
-
-bool IsEnterKey(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
 
 // The program's picture in 24-bit colour: its transparent parts take the
 // window's colour.
@@ -174,7 +172,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     QPalette memoColours = Memo1->palette();
     memoColours.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(memoColours);
-    Memo1->installEventFilter(this);
     Memo1->setAccessibleName(windowTitle());
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Abort", client);
@@ -182,9 +179,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "Start", client);
     BitBtn2->setGeometry(728, 464, 75, 49);
     // A focused button takes Enter; elsewhere Enter presses "Start".
-    BitBtn1->setAutoDefault(true);
-    BitBtn2->setAutoDefault(true);
     BitBtn2->setDefault(true);
+    vcl::UseButtonKeys(this);
     setTabOrder(BitBtn1, BitBtn2);
     BitBtn1->setFocus();  // the first control in the tab order
 
@@ -210,27 +206,6 @@ void TForm1::BitBtn2Click() {
     RunInstallation();
     win::ShowMessage("Dulo 3 installation complete!");
     close();
-}
-
-void TForm1::PressDefaultButton() {
-    if (BitBtn2->isEnabled()) BitBtn2->click();
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (IsEnterKey(event)) {
-        PressDefaultButton();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // The memo does not take Enter: it goes to the window's default button.
-    if (watched == Memo1 && event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event))) {
-        PressDefaultButton();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace setup

@@ -14,7 +14,6 @@
 
 #include "win/SettingsFiles.h"
 
-class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -89,13 +88,6 @@ public:
     void FormCreate();
     void BitBtn1Click();
     void BitBtn2Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void PressDefaultButton();
 };
 
 // The window, while the program runs.

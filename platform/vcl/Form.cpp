@@ -5,11 +5,12 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "vcl/ButtonKeys.h"
 #include "vcl/Guard.h"
 
 namespace vcl {
 
-TForm::TForm(QWidget* owner) : QDialog(owner) {}
+TForm::TForm(QWidget* owner) : QDialog(owner) { UseButtonKeys(this); }
 
 void TForm::AnswerKeys(QWidget* control, std::function<void(QKeyEvent*)> handler) {
     keyHandlers_.emplace_back(control, std::move(handler));

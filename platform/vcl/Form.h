@@ -5,6 +5,8 @@
 //   error box it raises stands over the window.
 // - Escape does nothing unless the form has a cancel button, which it
 //   presses; no window closes on a key of its own.
+// - Enter presses the focused button, else the default button, and the
+//   focus shows from the start (vcl/ButtonKeys.h).
 // - FormKeyDown receives the keys that reach the window itself: only while
 //   no control of its own has the focus, since no window previews its
 //   controls' keys.

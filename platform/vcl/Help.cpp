@@ -14,6 +14,7 @@
 
 #include "rtl/Files.h"
 #include "vcl/Application.h"
+#include "vcl/ButtonKeys.h"
 #include "vcl/HelpFile.h"
 #include "vcl/ListBox.h"
 #include "win/Drive.h"
@@ -40,6 +41,7 @@ public:
         // Enter belongs to the contents list: it opens the selected topic,
         // so no button may take it as the dialog's default.
         contentsButton_->setAutoDefault(false);
+        UseButtonKeys(this);
         buttons->addWidget(contentsButton_);
         buttons->addStretch();
         layout->addLayout(buttons);

@@ -23,6 +23,14 @@ namespace vcl {
 
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // Qt's accessibility of a spin box reads the value, the range and the
+    // step through these properties (older Qt reads the step as "stepSize",
+    // newer as "singleStep").
+    Q_PROPERTY(int value READ Value WRITE SetValue)
+    Q_PROPERTY(int minimum READ MinValue)
+    Q_PROPERTY(int maximum READ MaxValue)
+    Q_PROPERTY(int singleStep READ SingleStep CONSTANT)
+    Q_PROPERTY(int stepSize READ SingleStep CONSTANT)
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
 
@@ -36,6 +44,8 @@ public:
 
     int Value() const;
     void SetValue(int value);
+    // The arrows and the Up/Down keys step by one.
+    static constexpr int SingleStep() { return 1; }
 
     // The field's text, as it stands.
     std::string Text() const;

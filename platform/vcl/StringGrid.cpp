@@ -45,13 +45,24 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
     setShowGrid(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setItemDelegate(new CellDelegate(this));
+    // The header sections are never shown; a screen reader reads them as the
+    // table's headers, which the first row and column give (see SetCell).
+    for (int c = 0; c < colCount; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem);
+    for (int r = 0; r < rowCount; ++r) setVerticalHeaderItem(r, new QTableWidgetItem);
     ApplySizes();
 }
 
 void TStringGrid::SetFixed(int cols, int rows) {
     fixedCols_ = cols;
     fixedRows_ = rows;
+    for (int c = 0; c < columnCount(); ++c) horizontalHeaderItem(c)->setText(HeaderText(c, 0, rows));
+    for (int r = 0; r < rowCount(); ++r) verticalHeaderItem(r)->setText(HeaderText(0, r, cols));
     viewport()->update();
+}
+
+QString TStringGrid::HeaderText(int col, int row, int fixed) const {
+    const QTableWidgetItem* it = fixed > 0 ? item(row, col) : nullptr;
+    return it ? it->text() : QString();
 }
 
 void TStringGrid::SetGridLineWidth(int width) {
@@ -78,6 +89,10 @@ void TStringGrid::SetCell(int col, int row, const std::string& text) {
         setItem(row, col, it);
     }
     it->setText(QString::fromLatin1(text.c_str()));
+    // The first row heads the columns and the first column the rows, when
+    // they are header cells.
+    if (row == 0) horizontalHeaderItem(col)->setText(HeaderText(col, 0, fixedRows_));
+    if (col == 0) verticalHeaderItem(row)->setText(HeaderText(0, row, fixedCols_));
 }
 
 void TStringGrid::SetCells(const TGridCells& cells) {
@@ -98,9 +113,17 @@ void TStringGrid::SetDisplayOnly() {
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Disabled takes the mouse and the wheel away; the delegate paints the
-    // texts black all the same.
-    setEnabled(false);
+    setAutoScroll(false);
+    // The mouse and the wheel pass through the cells to the window, so the
+    // few pixels the fitted cells overhang never scroll. The grid stays
+    // enabled: a screen reader reads it as a table, not a dimmed one.
+    viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The strip the fitted cells leave uncovered keeps the plain colour of
+    // a grid that takes no input.
+    QPalette colours = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::Base, colours.color(QPalette::Disabled, QPalette::Base));
+    setPalette(colours);
 }
 
 }  // namespace vcl

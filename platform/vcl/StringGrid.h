@@ -52,6 +52,9 @@ public:
 
 private:
     void ApplySizes();
+    // The text of the header cell at col, row when there are fixed header
+    // cells on that side; empty otherwise.
+    QString HeaderText(int col, int row, int fixed) const;
     int fixedCols_ = 0;
     int fixedRows_ = 0;
     int colWidth_ = 64;

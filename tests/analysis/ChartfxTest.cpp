@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
+#include <QTest>
 #include <QValueAxis>
 #include <functional>
 #include <memory>
@@ -311,8 +312,11 @@ TEST(ChartfxTest, ScreenReaderReadsTheTitlesAndEachBar) {
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->text(QAccessible::Name), bars[p].first);
         EXPECT_EQ(bar->text(QAccessible::Value), QString::number(bars[p].second));
-        ASSERT_NE(bar->valueInterface(), nullptr);
-        EXPECT_EQ(bar->valueInterface()->currentValue().toDouble(), bars[p].second);
+        // Read only: nothing to set, no action to offer (Qt's bridge offers
+        // Increase and Decrease for anything with a value interface).
+        EXPECT_EQ(bar->valueInterface(), nullptr);
+        EXPECT_EQ(bar->actionInterface(), nullptr);
+        EXPECT_TRUE(bar->state().readOnly);
         EXPECT_EQ(bar->parent(), a);
         EXPECT_EQ(a->indexOfChild(bar), 2 + p);
     }
@@ -325,6 +329,59 @@ TEST(ChartfxTest, ScreenReaderReadsTheTitlesAndEachBar) {
     EXPECT_EQ(a->child(2)->text(QAccessible::Name), "1");
     EXPECT_EQ(a->child(2)->text(QAccessible::Value), "2");
     EXPECT_EQ(a->child(3), nullptr);
+}
+
+// Each bar's rectangle on the screen is where the bar is painted, so that a
+// reader pointing at a bar finds it; the titles likewise.
+TEST(ChartfxTest, EachBarAndTitleIsFoundWhereItIsDrawn) {
+    QWidget window;
+    window.resize(460, 320);
+    auto* chart = new TChartfx(&window);
+    chart->setGeometry(10, 10, 433, 297);
+    // The fourth bar stands above the axis limit and is cut at the plot's top.
+    Fill(*chart, 12, {6, 9, 0, 15, 2}, {"0-1", "2-3", "4-5", "6-7", "8-9"}, "Set Totals for Past 7 Draws");
+    chart->SetChartTitleText(TChartfx::BottomTitle, "Sets");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+
+    const QImage shown = chart->grab().toImage();
+    const QColor barColour(0, 0, 160);
+    auto isBar = [&](QPoint p) { return shown.pixelColor(p) == barColour; };
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(chart);
+    ASSERT_EQ(a->childCount(), 7);
+    QRect previous;
+    for (int p = 0; p < 5; ++p) {
+        SCOPED_TRACE(p);
+        QAccessibleInterface* bar = a->child(2 + p);
+        const QRect onScreen = bar->rect();
+        ASSERT_FALSE(onScreen.isEmpty());
+        const QRect r(chart->mapFromGlobal(onScreen.topLeft()), onScreen.size());
+        EXPECT_TRUE(chart->rect().contains(r));
+        EXPECT_TRUE(previous.isNull() || previous.right() < r.left()) << "bars side by side, apart";
+        previous = r;
+        EXPECT_EQ(a->childAt(onScreen.center().x(), onScreen.bottom()), bar);
+        if (chart->PointValue(static_cast<short>(p)) == 0) {
+            EXPECT_LE(r.height(), 2) << "a bar of 0 is a line on the axis";
+            continue;
+        }
+        // Painted inside the rectangle, corner to corner, and not around it.
+        EXPECT_TRUE(isBar(r.topLeft() + QPoint(2, 2)));
+        EXPECT_TRUE(isBar(r.bottomRight() - QPoint(2, 2)));
+        EXPECT_FALSE(isBar(QPoint(r.left() - 3, r.center().y())));
+        EXPECT_FALSE(isBar(QPoint(r.right() + 3, r.center().y())));
+        EXPECT_FALSE(isBar(QPoint(r.left() + 2, r.top() - 3)));
+        EXPECT_FALSE(isBar(QPoint(r.left() + 2, r.bottom() + 3)));
+    }
+    // The titles: the top one above the bars, the bottom one below them.
+    const QRect top = a->child(0)->rect(), bottom = a->child(1)->rect();
+    ASSERT_FALSE(top.isEmpty());
+    ASSERT_FALSE(bottom.isEmpty());
+    EXPECT_LT(top.bottom(), a->child(2)->rect().top());
+    EXPECT_GT(bottom.top(), a->child(2)->rect().bottom());
+    EXPECT_EQ(a->childAt(top.center().x(), top.center().y()), a->child(0));
+    EXPECT_EQ(a->childAt(bottom.center().x(), bottom.center().y()), a->child(1));
+    EXPECT_EQ(a->childAt(window.mapToGlobal(QPoint(2, 2)).x(), window.mapToGlobal(QPoint(2, 2)).y()), nullptr);
 }
 
 }  // namespace

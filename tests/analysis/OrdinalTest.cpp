@@ -69,7 +69,7 @@ TEST_F(OrdinalTest, TheWindowShowsTheGrid) {
     EXPECT_EQ(g->DefaultRowHeight(), 21);
     EXPECT_EQ(g->FixedRows(), 1);
     EXPECT_EQ(g->FixedCols(), 1);
-    EXPECT_FALSE(g->isEnabled());
+    EXPECT_EQ(g->selectionMode(), QAbstractItemView::NoSelection) << "display only";
     EXPECT_EQ(GridCells(g), Cells(11, Row(4))) << "no headers before the content";
     w.show();
     EXPECT_EQ(GridCells(g), OrdinalCells(*PositionCounts()));

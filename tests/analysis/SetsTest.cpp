@@ -2,6 +2,7 @@
 // configuration file and the wiring of the two windows.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -124,6 +125,16 @@ void PrintTo(const ChartState& s, std::ostream* os) {
     for (double v : s.values) *os << " " << v;
     *os << ", labels";
     for (const auto& l : s.labels) *os << " '" << l << "'";
+}
+
+// The bars' names as a screen reader reads them.
+QStringList BarNames(TChartfx& c) {
+    QApplication::processEvents();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&c);
+    QStringList names;
+    for (int i = 0; i < a->childCount(); ++i)
+        if (a->child(i)->role() == QAccessible::ListItem) names << a->child(i)->text(QAccessible::Name);
+    return names;
 }
 
 ChartState Chart(const TChartfx& c) {
@@ -402,6 +413,7 @@ TEST_F(SetsTest, CustomizeSavedRedrawsFromTheNewConfiguration) {
     w.show();
     const ChartState before = Chart(*w.Chartfx1);
     EXPECT_EQ(before.labels, AsLabels(kPairs));
+    EXPECT_EQ(BarNames(*w.Chartfx1), (QStringList{"Set 1, 0-1", "Set 2, 2-3", "Set 3, 4-5", "Set 4, 6-7", "Set 5, 8-9"}));
     WithDialog([&] { QTest::mouseClick(w.Button1, Qt::LeftButton); },
                [&](TForm20& dlg) {
                    EXPECT_EQ(dlg.parentWidget(), &w);
@@ -416,6 +428,8 @@ TEST_F(SetsTest, CustomizeSavedRedrawsFromTheNewConfiguration) {
     EXPECT_EQ(test::ReadFile(config), Config(2, {"12", "7", "", "", "9"}));
     EXPECT_EQ(Chart(*w.Chartfx1), (ChartState{8, 5, "Set Totals for Past 2 Draws", "Sets",
                                               AsDoubles({5, 1, 0, 0, 0}), AsLabels({"12", "7", "", "", "9"})}));
+    // A set without digits is still called by its name.
+    EXPECT_EQ(BarNames(*w.Chartfx1), (QStringList{"Set 1, 12", "Set 2, 7", "Set 3", "Set 4", "Set 5, 9"}));
     EXPECT_TRUE(messages.shown.empty());
 }
 

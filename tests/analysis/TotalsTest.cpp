@@ -82,7 +82,7 @@ TEST_F(TotalsTest, TheWindowShowsTheCountsUnderTheDigits) {
     EXPECT_EQ(g->GridLineWidth(), 2);
     EXPECT_EQ(g->FixedRows(), 1);
     EXPECT_EQ(g->FixedCols(), 0);
-    EXPECT_FALSE(g->isEnabled());
+    EXPECT_EQ(g->selectionMode(), QAbstractItemView::NoSelection) << "display only";
     EXPECT_EQ(g->FixedColor(), vcl::clBtnShadow);
     EXPECT_TRUE(messages.shown.empty());
 }

@@ -1,13 +1,19 @@
 // What every window of the program shares through its form base: Escape
-// closes a window only through a cancel button, and an error raised while a
-// report is being shown stands over the window, which is on screen first.
+// closes a window only through a cancel button, Enter presses the focused
+// button or else the default one, the focus shows from the start, and an
+// error raised while a report is being shown stands over the window, which
+// is on screen first.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "analysis/Freq.h"
@@ -103,6 +109,125 @@ TEST_F(WindowKeysTest, EscapeClosesAWindowOnlyThroughItsCancelButton) {
         if (!form->isVisible()) continue;
         QTest::keyClick(form.get(), Qt::Key_Escape, Qt::ShiftModifier);
         EXPECT_TRUE(form->isVisible());
+    }
+}
+
+// The push buttons of a window, each with how often it has been pressed;
+// what pressing them did before is cut off.
+class Presses {
+public:
+    explicit Presses(QWidget* window) {
+        for (QPushButton* b : window->findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(window)) continue;
+            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+            QObject::connect(b, &QAbstractButton::clicked, [this, b] { ++count_[b]; });
+            count_[b] = 0;
+        }
+    }
+    std::vector<QPushButton*> Buttons() const {
+        std::vector<QPushButton*> out;
+        for (const auto& [b, n] : count_) out.push_back(b);
+        return out;
+    }
+    // The texts of the buttons pressed since the last call.
+    std::vector<QString> Take() {
+        std::vector<QString> pressed;
+        for (auto& [b, n] : count_) {
+            for (; n > 0; --n) pressed.push_back(b->text());
+        }
+        return pressed;
+    }
+
+private:
+    std::map<QPushButton*, int> count_;
+};
+
+TEST_F(WindowKeysTest, EnterPressesTheFocusedButtonElseTheDefaultButton) {
+    test::WriteDatabase("lotto.d3d", test::SampleDraws(20));
+    const struct {
+        const char* name;
+        std::function<QWidget*()> make;
+        const char* defaultButton;  // what Enter presses from a field
+    } windows[] = {
+        {"Update Database Sub-Menu", [] { return new TForm3; }, nullptr},
+        {"Add Winning Entries", [] { return new TForm13; }, nullptr},
+        {"Correct It!", [] { return new TForm14; }, nullptr},
+        {"Winning Lotto Entries", [] { return new TForm7; }, nullptr},
+        {"Delete Data File", [] { return new TForm5; }, "OK"},
+        {"Search Database", [] { return new TForm2; }, nullptr},
+        {"Sums Graph", [] { return new TForm4; }, nullptr},
+        {"Sums Analysis Configuration", [] { return new TForm21; }, nullptr},
+        {"Totals Bar Graph", [] { return new TForm17; }, nullptr},
+        {"Cumulative Totals Configuration", [] { return new TForm12; }, nullptr},
+        {"Graph Sets", [] { return new TForm19; }, nullptr},
+        {"Sets Configuration", [] { return new TForm20; }, nullptr},
+        {"Computer Choices", [] { return new TForm11; }, nullptr},
+        {"Hot/Cold Numbers", [] { return new TForm18; }, nullptr},
+        {"Skip/Trace Chart", [] { return new TForm8; }, nullptr},
+        {"Totals Report", [] { return new TForm6; }, nullptr},
+        {"Odd / Even ", [] { return new TForm16; }, nullptr},
+        {"% Repeats", [] { return new TForm15; }, nullptr},
+        {"Ordinal Report", [] { return new TForm10; }, nullptr},
+        {"Pairs Report", [] { return new TForm9; }, nullptr},
+        {"About", [] { return new TAboutBox; }, "&OK"},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        ASSERT_EQ(::chdir(dir.c_str()), 0);
+        std::unique_ptr<QWidget> form(w.make());
+        Presses presses(form.get());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        int buttons = 0;
+        for (QPushButton* b : presses.Buttons()) {
+            if (!b->isEnabled()) continue;
+            ++buttons;
+            b->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(b->hasFocus()) << b->text().toStdString();
+            QTest::keyClick(b, Qt::Key_Return);
+            QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(presses.Take(), (std::vector<QString>{b->text(), b->text()}));
+            QTest::keyClick(b, Qt::Key_A);
+            EXPECT_TRUE(presses.Take().empty()) << b->text().toStdString();
+        }
+        EXPECT_GT(buttons, 0);
+        // From a field, Enter alone presses the default button, or nothing.
+        const std::vector<QString> fromField =
+            w.defaultButton ? std::vector<QString>{w.defaultButton} : std::vector<QString>{};
+        for (QWidget* field : form->findChildren<QWidget*>()) {
+            const bool spin = qobject_cast<QAbstractSpinBox*>(field) != nullptr;
+            const bool edit =
+                qobject_cast<QLineEdit*>(field) && !qobject_cast<QAbstractSpinBox*>(field->parentWidget());
+            if (!(spin || edit) || !field->isVisible() || !field->isEnabled()) continue;
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
+            EXPECT_TRUE(presses.Take().empty()) << field->accessibleName().toStdString();
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_EQ(presses.Take(), fromField) << field->accessibleName().toStdString();
+        }
+    }
+}
+
+// The button a window opens with shows its focus at once: drawn otherwise
+// than when the focus has left it, as it is after the first Tab.
+TEST_F(WindowKeysTest, TheFocusedButtonShowsItsFocusFromTheStart) {
+    test::WriteDatabase("lotto.d3d", test::SampleDraws(20));
+    const Window windows[] = {
+        Make<TForm4>("Sums Graph"),
+        Make<TForm11>("Computer Choices"),
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.name);
+        std::unique_ptr<QWidget> form(w.make());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        ASSERT_NE(button, nullptr) << "the window opens with a button focused";
+        const QImage focused = button->grab().toImage();
+        button->clearFocus();
+        EXPECT_NE(button->grab().toImage(), focused);
     }
 }
 

@@ -455,6 +455,21 @@ TEST_F(InstallerTest, EnterPressesTheFocusedButtonElseStart) {
     }
 }
 
+TEST_F(InstallerTest, TheFocusedAbortShowsItsFocusFromTheStart) {
+    auto form = Open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(form->BitBtn1->hasFocus());
+    const QImage focused = form->BitBtn1->grab().toImage();
+    form->BitBtn1->clearFocus();
+    EXPECT_NE(form->BitBtn1->grab().toImage(), focused);
+    // Start keeps its part whatever had the focus: Enter from the memo.
+    form->BitBtn2->setFocus(Qt::TabFocusReason);
+    form->Memo1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form->Memo1, Qt::Key_Return);
+    ExpectCompleted(*form);
+}
+
 TEST_F(InstallerTest, TheWindowShowsTheReadMeAndItsControls) {
     auto form = Open();
     EXPECT_EQ(form->windowTitle(), "Dulo 3 Setup");

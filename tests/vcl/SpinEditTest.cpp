@@ -1,6 +1,7 @@
 // The spin edit: range rules, reading, typing limits and the key hook.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -159,6 +160,36 @@ TEST(SpinButton, ReportsEachArrow) {
     EXPECT_EQ(up, 2);
     EXPECT_EQ(down, 1);
     EXPECT_LT(button.UpButton()->geometry().bottom(), button.DownButton()->geometry().top());
+}
+
+// A screen reader reads the number the field shows and its range, and steps
+// it as the arrows do.
+TEST_F(SpinEditTest, AScreenReaderReadsTheValueAndItsRange) {
+    spin->SetMinValue(1900);
+    spin->SetMaxValue(2100);
+    spin->SetMaxLength(4);
+    spin->SetValue(2026);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(spin);
+    ASSERT_NE(a, nullptr);
+    QAccessibleValueInterface* v = a->valueInterface();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->currentValue().toInt(), 2026);
+    EXPECT_EQ(v->minimumValue().toInt(), 1900);
+    EXPECT_EQ(v->maximumValue().toInt(), 2100);
+    EXPECT_EQ(v->minimumStepSize().toInt(), 1);
+    EXPECT_EQ(a->text(QAccessible::Value), "2026");
+    // What the field reads: a typed number as it stands, anything else as
+    // the minimum.
+    const std::pair<const char*, int> texts[] = {{"2150", 2150}, {"", 1900}, {"-", 1900}};
+    for (const auto& [text, value] : texts) {
+        spin->SetText(text);
+        EXPECT_EQ(v->currentValue().toInt(), value) << '"' << text << '"';
+    }
+    // Setting the value through the reader keeps the field's range.
+    v->setCurrentValue(1850);
+    EXPECT_EQ(spin->Text(), "1900");
+    v->setCurrentValue(2000.0);
+    EXPECT_EQ(spin->Text(), "2000");
 }
 
 }  // namespace

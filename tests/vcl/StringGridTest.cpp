@@ -1,6 +1,13 @@
 // The string grid: fitting to its size, writing cells, display only.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+
 #include "vcl/StringGrid.h"
 
 namespace {
@@ -42,14 +49,120 @@ TEST(StringGridTest, CellsAreWrittenWithinTheGrid) {
     EXPECT_EQ(g.RowCount(), 2);
 }
 
+// The fitted cells overhang the frame by a few pixels: neither the mouse nor
+// the wheel may scroll them, select or move to a cell, and the grid stays
+// enabled (a dimmed grid would be read as unavailable).
 TEST(StringGridTest, DisplayOnlyTakesNoInput) {
+    QWidget window;
+    window.resize(520, 120);
+    auto* g = new vcl::TStringGrid(10, 2, &window);
+    g->setGeometry(20, 20, 473, 53);
+    g->SetGridLineWidth(2);
+    g->FitToSize();
+    g->SetDisplayOnly();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_GT(g->horizontalScrollBar()->maximum() + g->verticalScrollBar()->maximum(), 0)
+        << "the cells fit: nothing here could scroll";
+
+    EXPECT_TRUE(g->isEnabled());
+    EXPECT_EQ(g->focusPolicy(), Qt::NoFocus);
+    // Through the window, as the user's mouse comes: on the last cell, then
+    // dragging past the corner, then the wheel.
+    const QPoint corner = g->viewport()->mapTo(&window, g->viewport()->rect().bottomRight() - QPoint(2, 2));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, corner);
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, corner);
+    QTest::mouseMove(window.windowHandle(), corner + QPoint(30, 30));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, corner + QPoint(30, 30));
+    for (const QPoint delta : {QPoint(0, -120), QPoint(-120, 0)}) {
+        QWheelEvent wheel(corner, window.mapToGlobal(corner), {}, delta, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.windowHandle(), &wheel);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(g->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(g->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(g->currentIndex().isValid());
+    EXPECT_TRUE(g->selectedItems().isEmpty());
+    EXPECT_EQ(g->selectionMode(), QAbstractItemView::NoSelection);
+}
+
+// Taking no input changes nothing in the picture: the grid looks as it
+// would disabled, cells and uncovered strip alike.
+TEST(StringGridTest, DisplayOnlyLooksAsADisabledGrid) {
+    QWidget window;
+    auto* g = new vcl::TStringGrid(11, 11, &window);
+    g->setGeometry(0, 0, 460, 290);
+    g->SetGridLineWidth(2);
+    g->FitToSize();
+    g->SetFixed(1, 1);
+    g->SetCells({{"", "0", "1"}, {"0", "12", "7"}});
+    g->SetDisplayOnly();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = g->grab().toImage();
+    g->setEnabled(false);
+    EXPECT_EQ(g->grab().toImage(), shown);
+}
+
+// What a screen reader reads as the headers of a grid: the names of the
+// table's header children, columns then rows.
+struct Heads {
+    std::vector<QString> columns, rows;
+    bool operator==(const Heads&) const = default;
+};
+
+Heads ReadHeads(vcl::TStringGrid& g) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&g);
+    Heads heads;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* child = table->child(i);
+        if (child->role() == QAccessible::ColumnHeader) heads.columns.push_back(child->text(QAccessible::Name));
+        if (child->role() == QAccessible::RowHeader) heads.rows.push_back(child->text(QAccessible::Name));
+    }
+    // The table's own account of them agrees.
+    QAccessibleTableInterface* t = table->tableInterface();
+    for (int c = 0; c < g.ColCount(); ++c) EXPECT_EQ(t->columnDescription(c), heads.columns.at(c)) << c;
+    for (int r = 0; r < g.RowCount(); ++r) EXPECT_EQ(t->rowDescription(r), heads.rows.at(r)) << r;
+    return heads;
+}
+
+// An enabled table, headed by the texts of its first row and column where
+// those are header cells, and by nothing (not the section numbers) where
+// they are not or hold no text yet.
+TEST(StringGridTest, AScreenReaderReadsATableHeadedByItsFirstRowAndColumn) {
+    using S = std::vector<QString>;
+    struct Case {
+        const char* grid;
+        int cols, rows, fixedCols, fixedRows;
+        vcl::TGridCells cells;
+        Heads heads;
+    };
+    const Case cases[] = {
+        {"header row only", 3, 2, 0, 1, {{"0", "1", "2"}, {"7", "8", "9"}}, {S{"0", "1", "2"}, S{"", ""}}},
+        {"header row and column", 3, 3, 1, 1, {{"", "1", "2"}, {"0", "5", "6"}, {"1", "7", "8"}},
+         {S{"", "1", "2"}, S{"", "0", "1"}}},
+        {"no header cells", 2, 2, 0, 0, {{"a", "b"}, {"c", "d"}}, {S{"", ""}, S{"", ""}}},
+        {"nothing written", 2, 2, 1, 1, {}, {S{"", ""}, S{"", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        vcl::TStringGrid g(c.cols, c.rows);
+        g.SetFixed(c.fixedCols, c.fixedRows);
+        g.SetDisplayOnly();
+        g.SetCells(c.cells);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&g);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->role(), QAccessible::Table);
+        EXPECT_FALSE(table->state().disabled);
+        EXPECT_EQ(ReadHeads(g), c.heads);
+    }
+    // A header cell written again heads its column anew; fixing the cells
+    // afterwards takes the texts already there.
     vcl::TStringGrid g(2, 2);
-    g.SetDisplayOnly();
-    EXPECT_FALSE(g.isEnabled());
-    EXPECT_EQ(g.focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(g.selectionMode(), QAbstractItemView::NoSelection);
-    EXPECT_EQ(g.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(g.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    g.SetCells({{"x", "y"}, {"z", "w"}});
+    g.SetFixed(1, 1);
+    g.SetCell(1, 0, "Y");
+    EXPECT_EQ(ReadHeads(g), (Heads{S{"x", "Y"}, S{"x", "z"}}));
 }
 
 }  // namespace
