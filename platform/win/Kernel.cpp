@@ -64,9 +64,8 @@ bool Seen(const std::string& host, rtl::os::Kind kind) {
 // Writes a full copy of the open source beside the target and moves it into
 // place; the temporary file never outlives a failure.
 void CopyInto(rtl::os::File& in, const std::string& to, bool failIfExists) {
-    std::string dir = rtl::ExtractFileDir(to);
-    if (dir.empty()) dir = ".";
-    const std::string temp = dir + "/." + rtl::ExtractFileName(to) + ".copy";
+    const std::string folder = rtl::ExtractFileDir(to);
+    const std::string temp = (folder.empty() ? "." : folder) + "/." + rtl::ExtractFileName(to) + ".copy";
     rtl::os::Remove(temp);
     try {
         rtl::os::Attributes attributes = rtl::os::Stat(in);
