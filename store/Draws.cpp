@@ -56,14 +56,8 @@ TDraws TDrawDatabase::ReadFrom(std::int64_t first) {
     if (first >= count_) return {};
     TDraws draws(static_cast<std::size_t>(count_ - first));
     PositionAt(first);
-    // Records come in runs, each record still one step; a run ends early
-    // only before a step armed to fail, so every date read is checked
-    // before that step is taken, as when the records come one by one.
-    for (std::size_t i = 0; i < draws.size();) {
-        const std::size_t n = file_.ReadRecords(&draws[i], draws.size() - i);
-        for (std::size_t k = i; k < i + n; ++k) CheckDate(draws[k], first + static_cast<std::int64_t>(k));
-        i += n;
-    }
+    file_.ReadRecords(draws.data(), draws.size());
+    for (std::size_t k = 0; k < draws.size(); ++k) CheckDate(draws[k], first + static_cast<std::int64_t>(k));
     return draws;
 }
 

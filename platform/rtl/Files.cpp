@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 
 #include "rtl/Errors.h"
-#include "rtl/Faults.h"
 
 namespace rtl {
 
@@ -53,18 +51,10 @@ void TFile::Read(void* record) {
     if (os::Read(file_, record, recordSize_) != recordSize_) RaiseInOut(100);
 }
 
-std::size_t TFile::ReadRecords(void* records, std::size_t count) {
+void TFile::ReadRecords(void* records, std::size_t count) {
     RequireOpen();
-    if (count == 0) return 0;
-    // One read of the table is the first record's step (a fault armed for
-    // it fails here); the others' steps are counted with it.
-    const long passable = faults::Passable();
-    const std::size_t n = passable < 1 ? 1 : std::min(count, static_cast<std::size_t>(std::min<long>(passable, LONG_MAX - 1)));
-    const std::size_t bytes = n * recordSize_;
-    const std::size_t got = os::Read(file_, records, bytes);
-    faults::Pass(static_cast<long>(n) - 1);
-    if (got != bytes) RaiseInOut(100);
-    return n;
+    const std::size_t bytes = count * recordSize_;
+    if (os::Read(file_, records, bytes) != bytes) RaiseInOut(100);
 }
 
 void TFile::Write(const void* record) {
@@ -203,7 +193,9 @@ std::string FinalName(const std::string& name) {
     // Only a name that is itself a link stands for a file elsewhere: through
     // a linked folder the name reaches the same folder as its target.
     if (os::Probe(name) == os::Kind::Absent || !os::IsLink(name)) return name;
-    return os::Resolve(name);
+    const std::string target = os::Resolve(name);
+    if (target.empty()) RaiseLastInOut();
+    return target;
 }
 
 void ReplaceContents(const std::string& name, const std::string& bytes) {

@@ -1,8 +1,7 @@
 // Typed record files and text files opened by name, as the run-time library
 // offers them: every operation is checked and raises EInOutError on failure.
 // Bare names resolve against the process's current directory. All of them
-// reach the disk through the host table of rtl/Os.h, one logical operation
-// each.
+// reach the disk through the operations of rtl/Os.h.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -39,11 +38,9 @@ public:
     void Seek(std::int64_t record);
     // Reads one whole record at the position and moves past it.
     void Read(void* record);
-    // Reads up to count whole records in a row, each one step as Read is,
-    // and returns how many. It stops early only before a step the fault
-    // hook is armed to fail, which the next Read then meets; a file that
+    // Reads count whole records in a row and moves past them; a file that
     // ends first raises as Read does.
-    std::size_t ReadRecords(void* records, std::size_t count);
+    void ReadRecords(void* records, std::size_t count);
     void Write(const void* record);
 
 private:
@@ -58,7 +55,7 @@ class TypedFile : public TFile {
 public:
     TypedFile() : TFile(sizeof(T)) {}
     void Read(T& rec) { TFile::Read(&rec); }
-    std::size_t ReadRecords(T* recs, std::size_t count) { return TFile::ReadRecords(recs, count); }
+    void ReadRecords(T* recs, std::size_t count) { TFile::ReadRecords(recs, count); }
     void Write(const T& rec) { TFile::Write(&rec); }
 };
 

@@ -1,11 +1,6 @@
 #include "rtl/Os.h"
 
-#include <dirent.h>
-#include <dlfcn.h>
-#include <fcntl.h>
 #include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +9,7 @@
 #include <cstring>
 
 #include "rtl/Errors.h"
-#include "rtl/Faults.h"
+#include "rtl/HostCalls.h"
 
 namespace rtl::os {
 namespace {
@@ -28,20 +23,18 @@ constexpr std::size_t kPendingLimit = 1024 * 1024;
 long g_diskReads = 0;
 long g_diskWrites = 0;
 
-void Step(const std::string& name) {
-    faults::Check();
-    faults::CheckOpen(name);
-}
-
-void Step(const std::string& name, const std::string& other) {
-    Step(name);
-    faults::CheckOpen(other);
-}
-
-// A step on a folder named by the caller: an empty name is no folder.
-void FolderStep(const std::string& dir) {
-    Step(dir);
+// An empty name is no folder.
+void RequireFolderName(const std::string& dir) {
     if (dir.empty()) RaiseInOut(3);
+}
+
+// A call the host says to repeat when a signal came first.
+template <typename Call>
+auto Retried(Call call) {
+    for (;;) {
+        auto r = call();
+        if (r >= 0 || errno != EINTR) return r;
+    }
 }
 
 Kind KindOf(mode_t mode) {
@@ -58,32 +51,26 @@ Kind KindOf(mode_t mode) {
 // ---- names ----
 
 Kind Probe(const std::string& name) {
-    // Counted, but no name armed with FailOpen fails it: a file that cannot
-    // be opened (read-only, locked) is still seen.
-    faults::Check();
     if (name.empty()) return Kind::Absent;
     struct stat st {};
-    if (::stat(name.c_str(), &st) == 0) return KindOf(st.st_mode);
+    if (host::stat(name.c_str(), &st) == 0) return KindOf(st.st_mode);
     if (errno == ENOENT || errno == ENOTDIR) return Kind::Absent;
     RaiseLastInOut();
 }
 
 bool Remove(const std::string& name) {
-    Step(name);
     if (name.empty()) return false;
-    if (::unlink(name.c_str()) == 0) return true;
+    if (host::unlink(name.c_str()) == 0) return true;
     if (errno == ENOENT) return false;
     RaiseLastInOut();
 }
 
 void Rename(const std::string& from, const std::string& to) {
-    Step(from, to);
-    if (::rename(from.c_str(), to.c_str()) != 0) RaiseLastInOut();
+    if (host::rename(from.c_str(), to.c_str()) != 0) RaiseLastInOut();
 }
 
 void Link(const std::string& from, const std::string& to) {
-    Step(from, to);
-    if (::link(from.c_str(), to.c_str()) != 0) RaiseLastInOut();
+    if (host::link(from.c_str(), to.c_str()) != 0) RaiseLastInOut();
 }
 
 // ---- open files ----
@@ -91,7 +78,7 @@ void Link(const std::string& from, const std::string& to) {
 File::~File() {
     if (fd_ < 0) return;
     Flush();
-    ::close(fd_);
+    host::close(fd_);
 }
 
 bool File::Flush() noexcept {
@@ -99,9 +86,10 @@ bool File::Flush() noexcept {
     bool ok = true;
     while (done < pending_.size()) {
         ++g_diskWrites;
-        ssize_t n = ::pwrite(fd_, pending_.data() + done, pending_.size() - done,
-                             static_cast<off_t>(pendingAt_ + static_cast<std::int64_t>(done)));
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = Retried([&] {
+            return host::pwrite(fd_, pending_.data() + done, pending_.size() - done,
+                                static_cast<off_t>(pendingAt_ + static_cast<std::int64_t>(done)));
+        });
         if (n <= 0) {
             if (n == 0) errno = ENOSPC;  // a short write without an error: the disk is full
             ok = false;
@@ -115,7 +103,6 @@ bool File::Flush() noexcept {
 }
 
 bool File::Begin() {
-    Step(name_);
     if (fd_ < 0) RaiseInOut(103);
     const bool fresh = justOpened_;
     justOpened_ = false;
@@ -139,9 +126,10 @@ void File::Fill(std::size_t atLeast) {
     while (got < cache_.size()) {
         ++g_diskReads;
         const std::size_t asked = cache_.size() - got;
-        ssize_t n = ::pread(fd_, cache_.data() + got, asked,
-                            static_cast<off_t>(cacheAt_ + static_cast<std::int64_t>(got)));
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = Retried([&] {
+            return host::pread(fd_, cache_.data() + got, asked,
+                               static_cast<off_t>(cacheAt_ + static_cast<std::int64_t>(got)));
+        });
         if (n < 0) {
             cache_.clear();
             cacheEnds_ = false;
@@ -156,10 +144,9 @@ void File::Fill(std::size_t atLeast) {
 }
 
 void Open(File& f, const std::string& name, Mode mode) {
-    Step(name);
     if (f.fd_ >= 0) {
         f.Flush();
-        ::close(f.fd_);
+        host::close(f.fd_);
         f.fd_ = -1;
     }
     if (name.empty()) RaiseInOut(2);
@@ -181,7 +168,7 @@ void Open(File& f, const std::string& name, Mode mode) {
         case Mode::Append: flags |= O_WRONLY; break;
         case Mode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW; break;
     }
-    int fd = ::open(name.c_str(), flags, 0666);
+    const int fd = Retried([&] { return host::open(name.c_str(), flags, 0666); });
     if (fd < 0) {
         // ENXIO: a FIFO without a reader; EEXIST: a new file's name is taken.
         if (errno == ENXIO || errno == ELOOP || errno == EEXIST) RaiseNotAFile();
@@ -192,13 +179,13 @@ void Open(File& f, const std::string& name, Mode mode) {
         // O_CREAT with O_EXCL succeeds only by making the file: it is a new,
         // empty regular file, and nothing else needs a look.
         st.st_mode = S_IFREG;
-    } else if (::fstat(fd, &st) != 0) {
+    } else if (host::fstat(fd, &st) != 0) {
         const int err = errno;
-        ::close(fd);
+        host::close(fd);
         RaiseInOut(ErrnoToInOutCode(err));
     }
     if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
+        host::close(fd);
         RaiseNotAFile();
     }
     // O_NONBLOCK stays set: it does nothing to a regular file.
@@ -219,7 +206,7 @@ std::int64_t Size(File& f) {
     // answers: a database is counted as soon as it is opened.
     if (f.Begin()) return f.sizeHint_;
     struct stat st {};
-    if (::fstat(f.fd_, &st) != 0) RaiseLastInOut();
+    if (host::fstat(f.fd_, &st) != 0) RaiseLastInOut();
     std::int64_t size = st.st_size;
     if (!f.pending_.empty())
         size = std::max(size, f.pendingAt_ + static_cast<std::int64_t>(f.pending_.size()));
@@ -262,8 +249,8 @@ std::string ReadRest(File& f) {
         rest.resize(got + (got == 0 ? known : std::max(known, kCacheSize)));
         const std::size_t asked = rest.size() - got;
         ++g_diskReads;
-        ssize_t n = ::pread(f.fd_, rest.data() + got, asked, static_cast<off_t>(f.pos_));
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n =
+            Retried([&] { return host::pread(f.fd_, rest.data() + got, asked, static_cast<off_t>(f.pos_)); });
         if (n < 0) RaiseLastInOut();
         got += static_cast<std::size_t>(n);
         f.pos_ += n;
@@ -289,20 +276,21 @@ void Write(File& f, const void* from, std::size_t n) {
 }
 
 void Close(File& f) {
-    f.Begin();  // on a fault the file stays open for its owner to release
+    f.Begin();
     const bool written = f.Flush();
     const int err = errno;
     const int fd = f.fd_;
     f.fd_ = -1;
     f.cache_.clear();
-    if (::close(fd) != 0 && written) RaiseLastInOut();
+    // Not repeated on EINTR: Linux has released the descriptor by then.
+    if (host::close(fd) != 0 && written) RaiseLastInOut();
     if (!written) RaiseInOut(ErrnoToInOutCode(err));
 }
 
 Attributes Stat(File& f) {
     f.Begin();
     struct stat st {};
-    if (::fstat(f.fd_, &st) != 0) RaiseLastInOut();
+    if (host::fstat(f.fd_, &st) != 0) RaiseLastInOut();
     return {static_cast<unsigned>(st.st_mode & 07777), st.st_atim, st.st_mtim};
 }
 
@@ -310,91 +298,112 @@ void SetAttributes(File& f, const Attributes& a) {
     f.Begin();
     if (!f.pending_.empty() && !f.Flush()) RaiseLastInOut();
     const struct timespec times[2] = {a.accessed, a.modified};
-    if (::fchmod(f.fd_, static_cast<mode_t>(a.mode)) != 0 || ::futimens(f.fd_, times) != 0) RaiseLastInOut();
+    if (host::fchmod(f.fd_, static_cast<mode_t>(a.mode)) != 0 || host::futimens(f.fd_, times) != 0) RaiseLastInOut();
 }
 
 // ---- folders ----
 
 std::vector<Entry> List(const std::string& dir) {
-    Step(dir);
-    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    DIR* d = host::opendir(dir.empty() ? "." : dir.c_str());
     if (!d) RaiseLastInOut();
     std::vector<Entry> entries;
-    while (dirent* e = ::readdir(d)) {
+    int err = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* e = host::readdir(d);
+        if (!e) {
+            err = errno;  // 0 at the end
+            break;
+        }
         const std::string name = e->d_name;
         if (name == "." || name == "..") continue;
         Entry entry{name, Kind::Other};
         struct stat st {};
-        // Links are followed, as Probe follows them.
-        if (::fstatat(::dirfd(d), e->d_name, &st, 0) == 0) entry.kind = KindOf(st.st_mode);
+        // Links are followed, as Probe follows them. A dangling link, or an
+        // entry removed since the listing, is something that is no file; an
+        // entry that cannot be looked at fails the listing, as Probe fails.
+        if (host::fstatat(::dirfd(d), e->d_name, &st, 0) == 0) {
+            entry.kind = KindOf(st.st_mode);
+        } else if (errno != ENOENT) {
+            err = errno;
+            break;
+        }
         entries.push_back(std::move(entry));
     }
-    ::closedir(d);
+    host::closedir(d);
+    if (err != 0) RaiseInOut(ErrnoToInOutCode(err));
     return entries;
 }
 
 void ChDir(const std::string& dir) {
-    FolderStep(dir);
-    if (::chdir(dir.c_str()) != 0) RaiseLastInOut();
+    RequireFolderName(dir);
+    if (host::chdir(dir.c_str()) != 0) RaiseLastInOut();
 }
 
 void MkDir(const std::string& dir) {
-    FolderStep(dir);
-    if (::mkdir(dir.c_str(), 0755) != 0) RaiseLastInOut();
+    RequireFolderName(dir);
+    if (host::mkdir(dir.c_str(), 0755) != 0) RaiseLastInOut();
 }
 
 void RemoveDir(const std::string& dir) {
-    FolderStep(dir);
-    if (::rmdir(dir.c_str()) != 0) RaiseLastInOut();
+    RequireFolderName(dir);
+    if (host::rmdir(dir.c_str()) != 0) RaiseLastInOut();
 }
 
 void RequireWritable(const std::string& dir) {
-    FolderStep(dir);
-    if (::access(dir.c_str(), W_OK | X_OK) != 0) RaiseLastInOut();
+    RequireFolderName(dir);
+    if (host::access(dir.c_str(), W_OK | X_OK) != 0) RaiseLastInOut();
 }
 
 std::string CurrentDir() {
     std::string buf(PATH_MAX, '\0');
-    if (::getcwd(buf.data(), buf.size()) == nullptr) return {};
+    if (host::getcwd(buf.data(), buf.size()) == nullptr) return {};
     buf.resize(std::char_traits<char>::length(buf.c_str()));
     return buf;
 }
 
 std::string MatchName(const std::string& folder, const std::string& name) {
     struct stat st {};
-    if (::stat((folder + "/" + name).c_str(), &st) == 0) return name;
+    if (host::stat((folder + "/" + name).c_str(), &st) == 0) return name;
     std::string found;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (dirent* e = ::readdir(d)) {
+    if (DIR* d = host::opendir(folder.c_str())) {
+        while (const dirent* e = host::readdir(d)) {
             if (::strcasecmp(e->d_name, name.c_str()) == 0) {
                 found = e->d_name;
                 break;
             }
         }
-        ::closedir(d);
+        host::closedir(d);
     }
     return found;
 }
 
 void MakeFolders(const std::string& path) {
     for (std::size_t i = 1; i <= path.size(); ++i) {
-        if (i == path.size() || path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0755);
+        if (i == path.size() || path[i] == '/') host::mkdir(path.substr(0, i).c_str(), 0755);
     }
 }
 
 std::string Resolve(const std::string& name) {
     char buf[PATH_MAX];
-    return !name.empty() && ::realpath(name.c_str(), buf) ? std::string(buf) : name;
+    if (name.empty()) {
+        errno = ENOENT;
+        return {};
+    }
+    return host::realpath(name.c_str(), buf) ? std::string(buf) : std::string();
 }
 
 bool IsLink(const std::string& name) {
+    if (name.empty()) return false;
     struct stat st {};
-    return !name.empty() && ::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (host::lstat(name.c_str(), &st) == 0) return S_ISLNK(st.st_mode);
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    RaiseLastInOut();
 }
 
 unsigned ModeOf(const std::string& name) {
     struct stat st {};
-    return ::stat(name.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_mode & 07777) : 0;
+    return host::stat(name.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_mode & 07777) : 0;
 }
 
 long DiskReads() { return g_diskReads; }
@@ -403,9 +412,12 @@ long DiskWrites() { return g_diskWrites; }
 // ---- loadable modules ----
 
 void* LoadModule(const std::string& path) {
-    Step(path);
     if (path.empty()) return nullptr;
-    return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    return host::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
+
+void* ModuleSymbol(void* module, const char* name) { return module && name ? host::dlsym(module, name) : nullptr; }
+
+bool FreeModule(void* module) { return module && host::dlclose(module) == 0; }
 
 }  // namespace rtl::os

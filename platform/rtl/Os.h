@@ -1,12 +1,8 @@
 // The host boundary: every call the program makes to the host's files and
 // folders is one of the operations below, and nothing above this layer
-// calls the host for a file itself.
-//
-// Each operation is one logical step for the fault hook of rtl/Faults.h: it
-// is counted, may be made to fail as the Nth step (FailNth), and fails when
-// one of its names was armed with FailOpen. That is why the hook lives here
-// and nowhere else: a failure path can be shown for any caller without a
-// broken disk, and no caller can forget to pass the hook.
+// calls the host for a file itself. The operations reach the host only
+// through the table of rtl/HostCalls.h, where the fault hook of
+// rtl/Faults.h can fail any single call as the host would.
 //
 // Failures raise EInOutError with the run-time library's codes. Names are
 // host paths; bare names resolve against the current directory.
@@ -61,7 +57,7 @@ private:
     friend void Close(File&);
     friend Attributes Stat(File&);
     friend void SetAttributes(File&, const Attributes&);
-    bool Begin();  // one step on the open file; true when it is the first since the open
+    bool Begin();  // true when nothing was done to the file since the open
     bool Flush() noexcept;
     void Fill(std::size_t atLeast);
     int fd_ = -1;
@@ -120,23 +116,28 @@ void RemoveDir(const std::string& dir);
 // may make and change files in the folder.
 void RequireWritable(const std::string& dir);
 
-// ---- look-ups that are not checked steps ----
-// They find where a name lies and open nothing, so the hook does not count
-// them: a sweep over a command's steps stays a sweep over its file work.
-// The folder the process is in, or empty.
+// ---- look-ups ----
+// They find where a name lies and open nothing; a failure is answered as
+// each one says.
+// The folder the process is in, or empty when the host cannot tell (the
+// callers then take a name as given, or say the folder cannot be read).
 std::string CurrentDir();
 // The entry of folder whose name matches name without regard to letter
-// case (the exact name first); empty when there is none.
+// case (the exact name first); empty when there is none or the folder
+// cannot be read: the name is then used as given, and the call that uses
+// it reports what fails.
 std::string MatchName(const std::string& folder, const std::string& name);
-// Makes the folder and the folders above it that are missing; failures
-// show at the first use of the folder.
+// Makes the folder and the folders above it that are missing. A mkdir that
+// fails is passed over: the first use of the folder reports it.
 void MakeFolders(const std::string& path);
 // The file a name finally stands for, links followed, as an absolute path;
-// the name itself when it stands for nothing.
+// empty when the host cannot tell (errno says why).
 std::string Resolve(const std::string& name);
-// Whether the name itself is a symbolic link (not followed).
+// Whether the name itself is a symbolic link (not followed). False when
+// nothing has the name; raises when the host cannot tell.
 bool IsLink(const std::string& name);
-// The permission bits of what name stands for, or 0 when it cannot be seen.
+// The permission bits of what name stands for, or 0 when it cannot be
+// seen: a caller that asks whether it may write then refuses.
 unsigned ModeOf(const std::string& name);
 
 // How many reads and writes the open files have asked of the disk since the
@@ -147,5 +148,8 @@ long DiskWrites();
 // ---- loadable modules ----
 // Null when the file is missing or is no loadable module.
 void* LoadModule(const std::string& path);
+// Null when the module has no such symbol.
+void* ModuleSymbol(void* module, const char* name);
+bool FreeModule(void* module);
 
 }  // namespace rtl::os

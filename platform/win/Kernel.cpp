@@ -1,6 +1,5 @@
 #include "win/Kernel.h"
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <climits>
@@ -103,6 +102,8 @@ std::string HostPath(const std::string& path) {
     }
     const std::string abs = !path.empty() && path[0] == '/' ? path : rtl::GetCurrentDir() + "/" + path;
     std::string rest;
+    // A root that cannot be resolved is empty and matches nothing; the root
+    // as given is tried first anyway.
     for (const std::string& root : {RootFolder(), rtl::os::Resolve(RootFolder())}) {
         if (Below(abs, root, rest)) return MatchParts(root, rest);
     }
@@ -192,9 +193,9 @@ HMODULE LoadLibrary(const std::string& path) {
 
 void* GetProcAddress(HMODULE module, const char* name) {
     if (!module || !name) return nullptr;
-    return ::dlsym(module, name);
+    return rtl::os::ModuleSymbol(module, name);
 }
 
-bool FreeLibrary(HMODULE module) { return module && ::dlclose(module) == 0; }
+bool FreeLibrary(HMODULE module) { return rtl::os::FreeModule(module); }
 
 }  // namespace win

@@ -254,7 +254,7 @@ TEST_F(ComputerTest, TheWindowFillsItsBoxesWhenCreated) {
 TEST_F(ComputerTest, AnOrdinalFileThatCannotBeReadStopsTheFillingWithTheErrorBox) {
     WriteDatabaseFile();
     WriteChoiceFiles();
-    rtl::faults::FailOpen("ordinal.dat", 5);
+    rtl::faults::FailOpen("ordinal.dat", EACCES);
     TForm11 w;
     EXPECT_EQ(Shown(), (Lines{"File access denied."}));
     const auto boxes = w.Boxes();

@@ -180,7 +180,7 @@ TEST_F(FreqTest, OpeningWithoutTheDatabaseLeavesTheChartEmptyAndTheFileAlone) {
 TEST_F(FreqTest, AChartFileThatCannotBeWrittenShowsTheInputOutputError) {
     WriteDatabaseFile();
     WriteFreq({Counts({0, 1})});
-    rtl::faults::FailOpen("frequent.txt", 5);
+    rtl::faults::FailOpen("frequent.txt", EACCES);
     TForm8 w;
     ShowActive(&w);
     EXPECT_EQ(Shown(), (Lines{"File access denied."}));

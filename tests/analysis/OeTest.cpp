@@ -129,7 +129,8 @@ TEST_F(OeTest, WithoutADatabaseTheLabelsStayEmpty) {
 
 TEST_F(OeTest, AFailingReadShowsTheError) {
     test::WriteDatabase(DataFileName, FiveDraws());
-    rtl::faults::FailNth(4, 100);  // open, size, then the second read
+    // The disk gives the first record and then the end.
+    rtl::faults::FailCall("pread", rtl::faults::Short(sizeof(TDrawRecord)), 1);
     TForm16 w;
     w.show();
     EXPECT_EQ(Shown(), std::vector<std::string>{"Read beyond end of file."});

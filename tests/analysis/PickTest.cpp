@@ -266,7 +266,7 @@ TEST_F(PickTest, OpeningWithoutTheDatabaseLeavesBoxesAndFieldEmpty) {
 TEST_F(PickTest, AFrequencyFileThatCannotBeOpenedShowsTheInputOutputError) {
     WriteDatabaseFile();
     WriteFreq(Records(30));
-    rtl::faults::FailOpen("freq.dat", 5);
+    rtl::faults::FailOpen("freq.dat", EACCES);
     TForm18 w;
     ShowActive(&w);
     EXPECT_EQ(Shown(), (Lines{"File access denied."}));

@@ -321,7 +321,7 @@ TEST_F(SearchTest, AnEmptyDatabaseFile) {
 TEST_F(SearchTest, FailingReads) {
     WriteFixture();
     {
-        rtl::faults::FailOpen(DataFileName, 5);
+        rtl::faults::FailOpen(DataFileName, EACCES);
         TForm2 w;
         w.show();
         EXPECT_EQ(Shown(), Lines{"File access denied."});
@@ -335,8 +335,9 @@ TEST_F(SearchTest, FailingReads) {
     w.SpinEdit1->SetValue(5);
     w.Button1->click();
     ASSERT_EQ(w.ListBox1->count(), 4);
-    // The last record read fails: nothing is listed, the count stays.
-    rtl::faults::FailNth(2 + int(kDraws.size()), 100);
+    // The disk gives all records but the last: nothing is listed, the
+    // count stays.
+    rtl::faults::FailCall("pread", rtl::faults::Short((kDraws.size() - 1) * sizeof(TDrawRecord)), 1);
     w.SpinEdit1->SetValue(1);
     w.Button1->click();
     EXPECT_EQ(Shown(), (Lines{"File access denied.", "Read beyond end of file."}));

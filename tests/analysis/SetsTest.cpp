@@ -331,7 +331,7 @@ TEST_F(SetsTest, ANonNumericFlagStopsTheLabelsAtItsLine) {
 
 TEST_F(SetsTest, AFailingDatabaseReadRaisesTheInputOutputError) {
     WriteDraws(Repeat({1, 2, 3}, 3));
-    rtl::faults::FailOpen(DataFileName, 5);
+    rtl::faults::FailOpen(DataFileName, EACCES);
     TSetsLabelArray store;
     EXPECT_THROW(FirstSetsDrawing(store), rtl::EInOutError);
 }
@@ -465,7 +465,7 @@ TEST_F(SetsTest, AFailingSaveKeepsTheDialogOpenAndTheMarkUnset) {
     Form19 = &w;
     w.show();
     const ChartState before = Chart(*w.Chartfx1);
-    rtl::faults::FailOpen(SetsConfigFile(), 5);
+    rtl::faults::FailOpen(SetsConfigFile(), EACCES);
     WithDialog([&] { QTest::mouseClick(w.Button1, Qt::LeftButton); },
                [&](TForm20& dlg) {
                    QTest::mouseClick(dlg.Button1, Qt::LeftButton);

@@ -273,7 +273,7 @@ TEST_F(SumsTest, UnwritableIniIsReportedAndTheGraphIsNotDrawnAgain) {
 
     sumstotals::DialogAnswer<TForm21> answer(Form21, [](TForm21& d) {
         d.SpinEdit1->SetValue(2);
-        rtl::faults::FailNth(1, 5);  // the ini write is the next checked operation
+        rtl::faults::FailCall("rename", rtl::faults::Error(EACCES));  // the ini file is not replaced
         d.Button1->click();
     });
     QTest::mouseClick(w.Button1, Qt::LeftButton);
@@ -321,7 +321,7 @@ TEST_F(SumsTest, KeyIsNotWrittenBeforeAnyDatabaseWasRead) {
 
 TEST_F(SumsTest, FailingDatabaseReadIsReportedAndLeavesTheChartAlone) {
     WriteDraws(kFive);
-    rtl::faults::FailOpen(DataFileName, 5);
+    rtl::faults::FailOpen(DataFileName, EACCES);
     TForm4 w;
     w.show();
     EXPECT_EQ(Shown(), std::vector<std::string>{"File access denied."});

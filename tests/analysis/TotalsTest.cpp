@@ -89,7 +89,7 @@ TEST_F(TotalsTest, TheWindowShowsTheCountsUnderTheDigits) {
 
 TEST_F(TotalsTest, AFailingReadShowsTheErrorAndNoCounts) {
     test::WriteDatabase(DataFileName, test::SampleDraws(3));
-    rtl::faults::FailOpen(DataFileName, 5);
+    rtl::faults::FailOpen(DataFileName, EACCES);
     TForm6 w;
     w.show();
     EXPECT_EQ(Shown(), std::vector<std::string>{"File access denied."});

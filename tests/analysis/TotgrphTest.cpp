@@ -328,7 +328,7 @@ TEST_F(TotgrphTest, UnwritableIniAfterTheDialogIsReportedWithoutRedraw) {
 
     sumstotals::DialogAnswer<TForm12> answer(Form12, [](TForm12& d) {
         d.SpinEdit1->SetValue(2);
-        rtl::faults::FailNth(1, 5);  // the ini write is the next checked operation
+        rtl::faults::FailCall("rename", rtl::faults::Error(EACCES));  // the ini file is not replaced
         d.Button1->click();
     });
     QTest::mouseClick(w.Button1, Qt::LeftButton);
@@ -356,7 +356,7 @@ TEST_F(TotgrphTest, UnwritableIniAtCloseIsReportedAndTheWindowStaysOpen) {
         TForm17 w;
         w.show();
         Totgrph::CumulativeDays = 4;
-        rtl::faults::FailNth(1, 101);
+        rtl::faults::FailCall("pwrite", rtl::faults::Error(ENOSPC), 1);  // a full disk, once
         close(w);
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(Shown(), std::vector<std::string>{"Unable to write to dulo3.ini."});
@@ -401,7 +401,7 @@ TEST_F(TotgrphTest, KeyIsNotWrittenBeforeAnyDatabaseWasRead) {
 
 TEST_F(TotgrphTest, FailingDatabaseReadIsReportedAndLeavesTheChartAlone) {
     WriteDraws(kFive);
-    rtl::faults::FailOpen(DataFileName, 5);
+    rtl::faults::FailOpen(DataFileName, EACCES);
     TForm17 w;
     w.show();
     EXPECT_EQ(Shown(), std::vector<std::string>{"File access denied."});

@@ -372,7 +372,7 @@ TEST_F(MainWndTest, AnEmptyDatabaseFileShowsTheReadError) {
 
 TEST_F(MainWndTest, AFailedMoveToTheFoldersChangesNothing) {
     test::WriteDatabase("cur.d3d", {{2003, 3, 7, 3, 3, 7}});
-    rtl::faults::FailNth(1, 5);  // the change of directory
+    rtl::faults::FailNth(1, rtl::faults::Error(EACCES));  // the change of directory
     Open(dir + "/cur.d3d");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "File access denied.");

@@ -80,13 +80,13 @@ TEST_F(DrawListTest, AFailingReadShowsTheErrorAndLeavesTheListEmpty) {
     TForm3 menu;
     menu.show();
     ASSERT_EQ(menu.ListBox1->count(), 3);
-    // The third record read fails (open, size, then reads).
-    rtl::faults::FailNth(5, 100);
+    // The disk gives two of the three records and then the end.
+    rtl::faults::FailCall("pread", rtl::faults::Short(2 * sizeof(TDrawRecord)), 1);
     vcl::Guard([&] { menu.FormActivate(); });
     EXPECT_EQ(menu.ListBox1->count(), 0);
     EXPECT_EQ(Shown(), Lines{"Read beyond end of file."});
 
-    rtl::faults::FailOpen(DataFileName, 5);
+    rtl::faults::FailOpen(DataFileName, EACCES);
     TForm7 listing;
     listing.show();
     EXPECT_EQ(listing.ListBox1->count(), 0);

@@ -117,7 +117,7 @@ TEST_F(EnterEntryTest, AMalformedPickStopsTheAddBeforeAnythingIsStored) {
 TEST_F(EnterEntryTest, AFailingRebuildKeepsTheStoredDrawAndTheCalendar) {
     test::WriteDatabase(DataFileName, {{2003, 3, 6, 0, 0, 0}});
     Open(false);
-    rtl::faults::FailOpen("freq.dat", 5);
+    rtl::faults::FailOpen("freq.dat", EACCES);
     Enter(1, 2, 3);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "File access denied.");

@@ -100,7 +100,7 @@ TEST_F(EntryFormTest, AnEmptyDatabaseReportsTheReadAndLeavesTheLabelsEmpty) {
 
 TEST_F(EntryFormTest, AnUnreadableDatabaseIsReported) {
     test::WriteDatabase(DataFileName, {{2003, 3, 12, 1, 2, 3}});
-    rtl::faults::FailOpen(DataFileName, 5);
+    rtl::faults::FailOpen(DataFileName, EACCES);
     form->show();
     EXPECT_EQ(Shown(), Today());
     ASSERT_EQ(messages.shown.size(), 1u);

@@ -1,7 +1,8 @@
 // The host calls that stand outside the record and text files (the delete
 // window's listing, the help file, the settings file's load) pass the fault
-// hook like every other file step: each step is made to fail in turn.
+// hook like every other file step: each host call is made to fail in turn.
 #include <functional>
+#include <map>
 
 #include "entry/EntryFixture.h"
 #include "entry/deldbf.h"
@@ -28,22 +29,26 @@ TEST_F(HostFaultsTest, EveryStepOfTheListingTheHelpFileAndTheIniLoadCanFail) {
         std::function<std::string()> run;
         std::string whole;    // what it gives when no step fails
         std::string onFault;  // what it gives when one does, the same for each step
-        int steps;
+        std::map<std::string, int> failing;  // the calls whose failure shows, by entry
     } cases[] = {
-        // A folder that cannot be listed shows an empty list.
+        // A folder that cannot be listed shows an empty list: the listing
+        // of six entries, "." and ".." fails at every call but the close.
         {"listing", [] {
              std::string names;
              for (const auto& n : DatabaseFilesIn(".")) names += n + " ";
              return names;
-         }, "A.D3D b.d3d ", "", 1},
-        // Probe, open, read and close of each of the two files.
+         }, "A.D3D b.d3d ", "", {{"opendir", 1}, {"readdir", 9}, {"fstatat", 6}}},
+        // Probe, open and look, read and close of each of the two files.
         {"help file", [] {
              const vcl::HelpFile h = vcl::HelpFile::Load("Dulo3.hlp");
              return h.topics.size() == 1 && h.contents.size() == 2 ? h.topics[0].text : "incomplete";
-         }, "How the sums are counted.", "File access denied", 8},
+         }, "How the sums are counted.", "File access denied",
+         {{"stat", 2}, {"open", 2}, {"fstat", 2}, {"pread", 2}, {"close", 2}}},
+        // A settings file that cannot be read gives the defaults; the looks
+        // that match the folders' names are passed over.
         {"ini load", [] {
              return std::to_string(win::TIniFile("dulo3.ini").ReadInteger("Sums Analysis", "Sum Days", 0));
-         }, "12", "0", 4},  // a settings file that cannot be read gives the defaults
+         }, "12", "0", {{"stat", 1}, {"open", 1}, {"fstat", 1}, {"pread", 1}, {"close", 1}}},
     };
     auto outcome = [](const std::function<std::string()>& run) {
         try {
@@ -54,21 +59,22 @@ TEST_F(HostFaultsTest, EveryStepOfTheListingTheHelpFileAndTheIniLoadCanFail) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        int n = 1;
-        for (;; ++n) {
-            ASSERT_LT(n, 50);
+        rtl::faults::Reset();
+        std::vector<std::string> calls;
+        rtl::faults::Log(&calls);
+        EXPECT_EQ(outcome(c.run), c.whole);
+        std::map<std::string, int> failing;
+        for (std::size_t n = 1; n <= calls.size(); ++n) {
             rtl::faults::Reset();
-            rtl::faults::FailNth(n, 5);
+            rtl::faults::FailNth(static_cast<long>(n), rtl::faults::Error(EACCES));
             const std::string got = outcome(c.run);
-            const bool failed = rtl::faults::Count() >= n;
-            rtl::faults::Disarm();
-            if (!failed) {
-                EXPECT_EQ(got, c.whole);
-                break;
+            // A call whose failure is passed over leaves the whole result.
+            if (got != c.whole) {
+                EXPECT_EQ(got, c.onFault) << "call " << n << " (" << calls[n - 1] << ")";
+                ++failing[calls[n - 1]];
             }
-            EXPECT_EQ(got, c.onFault) << "step " << n;
         }
-        EXPECT_EQ(n - 1, c.steps);
+        EXPECT_EQ(failing, c.failing);
     }
 }
 

@@ -99,7 +99,7 @@ TEST_F(QCheckTest, ADoubleClickTogglesTwice) {
 TEST_F(QCheckTest, AChangeThatCannotBeWrittenIsReported) {
     Open();
     ASSERT_EQ(Stored(), "1");
-    rtl::faults::FailNth(1, 5);
+    rtl::faults::FailCall("rename", rtl::faults::Error(EACCES));  // the settings file is not replaced
     QTest::mouseClick(form->Label2, Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Unable to write to dulo3.ini.");
@@ -109,7 +109,8 @@ TEST_F(QCheckTest, AChangeThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(QCheckTest, ErrorsWhileLoadingAreIgnored) {
-    rtl::faults::FailNth(2, 5);  // the save the load sets off, after the read found no file
+    // The save the load sets off, after the read found no file.
+    rtl::faults::FailCall("rename", rtl::faults::Error(EACCES));
     Open();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(form->CheckBox1->isChecked());

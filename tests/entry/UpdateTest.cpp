@@ -464,7 +464,7 @@ TEST_F(CorrectionTest, AWriteThatFailsIsReportedAndChangesNothing) {
     ClickLine(*w, 1);
     const Lines listBefore = ListLines(w->ListBox1);
     w->SpinEdit1->SetValue(8);
-    rtl::faults::FailOpen(DataFileName, 5);
+    rtl::faults::FailOpen(DataFileName, EACCES);
     QTest::mouseClick(w->Button1, Qt::LeftButton);
     EXPECT_EQ(Shown(), Lines{"File access denied."});
     EXPECT_EQ(test::ReadFile(DataFileName), before);
@@ -486,7 +486,7 @@ TEST_F(CorrectionTest, AFailingReadAfterTheWriteKeepsTheRecordAndEmptiesTheList)
     RewriteDraw(1, test::ReadRecords(DataFileName)[1]);
     const long writeOps = rtl::faults::Count() - start;
     w->SpinEdit1->SetValue(8);
-    rtl::faults::FailNth(writeOps + 1, 5);
+    rtl::faults::FailNth(writeOps + 1, rtl::faults::Error(EACCES));
     QTest::mouseClick(w->Button1, Qt::LeftButton);
     EXPECT_EQ(Shown(), Lines{"File access denied."});
     EXPECT_EQ(test::ReadRecords(DataFileName).at(1).Digit1, 8);

@@ -22,6 +22,7 @@
 #include "rtl/Faults.h"
 #include "rtl/Files.h"
 #include "support/TestSupport.h"
+#include "win/Drive.h"
 #include "win/Kernel.h"
 
 namespace fs = std::filesystem;
@@ -233,7 +234,7 @@ TEST_F(InstallerTest, AReadMeThatCannotBeReadIsReportedAndTheWindowStillWorks) {
     const std::function<void()> spoil[] = {
         [] { fs::remove("readme.1st"); },
         [] { fs::remove("readme.1st"), fs::create_directory("readme.1st"); },
-        [] { rtl::faults::FailOpen("readme.1st", 5); },
+        [] { rtl::faults::FailOpen("readme.1st", EACCES); },
     };
     for (std::size_t i = 0; i < std::size(spoil); ++i) {
         SCOPED_TRACE(i);
@@ -271,7 +272,7 @@ TEST_F(InstallerTest, AFileInPlaceOfTheInstallationFolderStopsBeforeAnyCopy) {
 TEST_F(InstallerTest, AFailingCopyIsPassedOverAndTheRestIsDone) {
     Put(Inst("dulo3.exe"), "program v1");
     fs::permissions(Inst("dulo3.exe"), fs::perms(0444));  // read-only: refused even to root
-    rtl::faults::FailOpen("dulo3.hlp", 5);                 // the help file cannot be read
+    rtl::faults::FailOpen("dulo3.hlp", EACCES);                 // the help file cannot be read
     auto form = Open();
     Start(*form);
 
@@ -314,25 +315,34 @@ TEST_F(InstallerTest, EveryFailingStepEitherStopsWithTheErrorBoxOrIsPassedOver) 
         messages.shown.clear();
         ASSERT_EQ(::chdir(source.c_str()), 0);
         auto form = Open();
-        rtl::faults::FailNth(static_cast<int>(n), 5);
+        rtl::faults::FailNth(static_cast<int>(n), rtl::faults::Error(EACCES));
         Start(*form);
         rtl::faults::Disarm();
         ASSERT_EQ(messages.shown.size(), 1u);
         if (messages.shown[0].icon == win::MsgIcon::Error) {
             ++stops;
-            EXPECT_EQ(messages.shown[0].text, "File access denied.");
+            // The source folder that cannot be read has no name; a drive
+            // folder that could not be made is missing at its first use.
+            const std::string& text = messages.shown[0].text;
+            EXPECT_TRUE(text == "File access denied." || text == "Invalid filename." || text == "File not found.")
+                << text << " at " << rtl::faults::LastFailed();
             EXPECT_TRUE(form->isVisible());
         } else {
             EXPECT_EQ(messages.shown[0].text, "Dulo 3 installation complete!");
             EXPECT_FALSE(form->isVisible());
         }
     }
-    // Five folder changes and the folder's creation raise; nothing else does.
-    EXPECT_EQ(stops, 6);
+    // Five folder changes, the folder's creation, the read of the source
+    // folder, and the making of the three drive folders the folder changes
+    // need (the root, the Windows and the system folder) stop it; nothing
+    // else does.
+    EXPECT_EQ(stops, 10);
 }
 
 TEST_F(InstallerTest, AFailingFolderChangeEndsTheInstallationAtThatStep) {
-    rtl::faults::FailOpen(win::HostPath("c:\\windows\\system32"), 5);  // step 8, after the program files
+    // The system folder is there, but cannot be entered: step 8, after the
+    // program files.
+    rtl::faults::FailOpen(win::SystemFolder(), EACCES);
     auto form = Open();
     Start(*form);
 
@@ -395,7 +405,7 @@ TEST_F(InstallerTest, AControlThatCannotRegisterIsPassedOverInSilence) {
 // over, and leaves the old record as it was.
 TEST_F(InstallerTest, ARecordThatCannotBeWrittenKeepsTheOldOne) {
     Put(Win("cfx32.reg"), "[cfx32.ocx]\r\nInprocServer32=/old/cfx32.ocx\r\n");
-    rtl::faults::FailOpen("cfx32.reg", 5);
+    rtl::faults::FailOpen("cfx32.reg", EACCES);
     auto form = Open();
     Start(*form);
 

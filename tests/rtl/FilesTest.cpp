@@ -55,7 +55,7 @@ TEST_F(FilesTest, ErrorsCarryTheRunTimeCodes) {
     EXPECT_EQ(ErrorCodeOf([&] { f.Read(rec); }), 100);
     f.Close();
     EXPECT_EQ(ErrorCodeOf([&] { f.Read(rec); }), 103);
-    rtl::faults::FailOpen("short.bin", 5);
+    rtl::faults::FailOpen("short.bin", EACCES);
     EXPECT_EQ(ErrorCodeOf([&] { f.Reset(); }), 5);
 }
 
@@ -93,14 +93,81 @@ TEST_F(FilesTest, TextFileLinesAndNumbers) {
     EXPECT_EQ(test::ReadFile("t.txt"), "one\r\n  7 rest\r\ntwo\r\n");
 }
 
-TEST_F(FilesTest, InjectedFaultFailsTheChosenOperationOnly) {
-    rtl::faults::FailNth(2, 101);
-    rtl::TextFile t;
-    t.Assign("f.txt");
-    t.Rewrite();  // operation 1
-    t.WriteLn("x");
-    EXPECT_EQ(ErrorCodeOf([&] { t.Close(); }), 101);  // the flush is operation 2
-    EXPECT_EQ(test::ReadFile("f.txt"), "");
+// What the host gives back when a call fails is handled as the host
+// means it: a failed or empty write is an error of the close, a short
+// write goes on with the rest, an interrupted call is made again, a close
+// that fails is an error; the file then holds what reached the disk.
+TEST_F(FilesTest, TheHostsFailuresAreHandledAsTheHostMeansThem) {
+    using rtl::faults::Error;
+    using rtl::faults::Short;
+    const std::string text = "one\r\ntwo\r\n";
+    const struct {
+        const char* entry;
+        rtl::faults::Fault fault;
+        int code;
+        const char* left;  // what the file holds afterwards
+    } cases[] = {
+        {"pwrite", Error(ENOSPC), 101, ""},
+        {"pwrite", Error(EIO), 5, ""},
+        {"pwrite", Short(0), 101, ""},  // a write that moves nothing: the disk is full
+        {"pwrite", Short(4), 0, "one\r\ntwo\r\n"},
+        {"pwrite", Error(EINTR), 0, "one\r\ntwo\r\n"},
+        {"close", Error(EIO), 5, "one\r\ntwo\r\n"},
+        {"open", Error(EINTR), 0, "one\r\ntwo\r\n"},
+        {"open", Error(ENOSPC), 101, "old"},
+        {"fstat", Error(EIO), 5, ""},  // the open had emptied it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " " + std::to_string(c.fault.error) + "/" + std::to_string(c.fault.bytes));
+        test::WriteFile("f.txt", "old");
+        rtl::faults::Reset();
+        rtl::faults::FailCall(c.entry, c.fault, 1);
+        {
+            rtl::TextFile t;
+            t.Assign("f.txt");
+            EXPECT_EQ(ErrorCodeOf([&] {
+                          t.Rewrite();
+                          t.WriteLn("one");
+                          t.WriteLn("two");
+                          t.Close();
+                      }),
+                      c.code);
+            EXPECT_EQ(rtl::faults::LastFailed(), c.entry);
+        }
+        // Nothing is written again once the file is let go.
+        EXPECT_EQ(test::ReadFile("f.txt"), c.left);
+    }
+}
+
+// Reads the same way: an interrupted read is made again, a failed one is
+// an error, and a short one is the end of the file.
+TEST_F(FilesTest, ReadsTakeTheHostsAnswerAsItIsMeant) {
+    using rtl::faults::Error;
+    using rtl::faults::Short;
+    const std::string bytes(5 * 24, 'r');
+    const struct {
+        const char* entry;
+        rtl::faults::Fault fault;
+        int code;
+    } cases[] = {
+        {"pread", Error(EINTR), 0}, {"pread", Error(EIO), 5},  {"pread", Short(0), 100},
+        {"pread", Short(48), 100},  {"pread", Short(119), 100}, {"pread", Short(120), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fault.error) + "/" + std::to_string(c.fault.bytes));
+        test::WriteFile("r.bin", bytes);
+        rtl::faults::Reset();
+        rtl::TFile f(24);
+        f.Assign("r.bin");
+        f.Reset();
+        rtl::faults::FailCall(c.entry, c.fault, 1);
+        std::string got(bytes.size(), '\0');
+        EXPECT_EQ(ErrorCodeOf([&] { f.ReadRecords(got.data(), 5); }), c.code);
+        if (c.code == 0) {
+            EXPECT_EQ(got, bytes);
+        }
+        EXPECT_EQ(rtl::faults::LastFailed(), c.entry);
+    }
 }
 
 class HostTableTest : public test::TempDirTest {};
@@ -169,27 +236,34 @@ TEST_F(HostTableTest, ReadsSeeTheWritesBeforeThem) {
 // A command that fails leaves written what it had written: a file let go
 // without Close still writes out what it gathered.
 TEST_F(HostTableTest, WrittenRecordsStayWrittenWhenACommandFails) {
-    {
+    try {
         rtl::TFile f(24);
         f.Assign("r.bin");
         f.Rewrite();
         const std::string bytes = RecordBytes(2);
         f.Write(bytes.data());
         f.Write(bytes.data() + 24);
-        rtl::faults::FailNth(1, 101);
-        EXPECT_EQ(ErrorCodeOf([&] { f.Close(); }), 101);
+        rtl::RaiseInOut(106);  // the command fails before its close
+    } catch (const rtl::EInOutError&) {
     }
     EXPECT_EQ(test::ReadFile("r.bin"), RecordBytes(2));
 }
 
-// Every call of a file counts as one step, buffered or not: the Nth fails
-// alone, and the steps after it are not run.
-TEST_F(HostTableTest, FaultHookFailsEachLogicalStep) {
+// One step of the hook is one host call: the Nth call fails alone, the
+// layer's operation that made it raises, and the operations after it are
+// not run. Sizes, seeks and reads from the cache cost no call.
+TEST_F(HostTableTest, FaultHookFailsEachHostCall) {
     test::WriteFile("r.bin", RecordBytes(5));
-    const std::vector<std::string> steps = {"open", "size", "seek", "read", "read", "write", "close"};
-    for (std::size_t n = 1; n <= steps.size() + 1; ++n) {
+    const struct {
+        const char* call;
+        const char* raisedBy;
+    } steps[] = {{"open", "open"}, {"fstat", "open"}, {"pread", "read"}, {"pwrite", "close"}, {"close", "close"}};
+    const std::size_t count = std::size(steps);
+    for (std::size_t n = 1; n <= count + 1; ++n) {
         rtl::faults::Reset();
-        rtl::faults::FailNth(static_cast<int>(n), 5);
+        std::vector<std::string> calls;
+        rtl::faults::Log(&calls);
+        rtl::faults::FailNth(static_cast<long>(n), rtl::faults::Error(EACCES));
         std::string failed;
         std::string at;
         try {
@@ -206,11 +280,13 @@ TEST_F(HostTableTest, FaultHookFailsEachLogicalStep) {
             EXPECT_EQ(e.ErrorCode, 5);
             failed = at;
         }
-        if (n > steps.size()) {
-            EXPECT_EQ(failed, "") << "no step left to fail";
-            EXPECT_EQ(rtl::faults::Count(), static_cast<long>(steps.size()));
+        if (n > count) {
+            EXPECT_EQ(failed, "") << "no call left to fail";
+            ASSERT_EQ(calls.size(), count);
+            for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(calls[i], steps[i].call) << i;
         } else {
-            EXPECT_EQ(failed, steps[n - 1]) << "step " << n;
+            EXPECT_EQ(rtl::faults::LastFailed(), steps[n - 1].call) << "call " << n;
+            EXPECT_EQ(failed, steps[n - 1].raisedBy) << "call " << n;
         }
     }
 }
@@ -244,35 +320,21 @@ TEST_F(HostTableTest, OnlyRegularFilesOpen) {
     ::close(fifo);
 }
 
-// Records read in a run are each one step: a fault armed for any of them
-// fails that record, after the ones before it came whole, as when they are
-// read one by one; a file that ends early fails as a single read does.
-TEST_F(HostTableTest, RecordsReadInARunFailAtTheArmedRecord) {
+// Records read in a run come in one call, and a file that ends early
+// fails as a single read does.
+TEST_F(HostTableTest, RecordsReadInARunComeInOneCall) {
     const std::string bytes = RecordBytes(5);
     test::WriteFile("r.bin", bytes);
-    for (int armed = 1; armed <= 6; ++armed) {
-        SCOPED_TRACE(armed);
-        rtl::TFile f(24);
-        f.Assign("r.bin");
-        f.Reset();
-        const long start = rtl::faults::Count();
-        rtl::faults::FailNth(armed, 5);
-        std::string got(bytes.size(), '\0');
-        std::size_t read = 0;
-        int code = 0;
-        try {
-            while (read < 5) read += f.ReadRecords(got.data() + read * 24, 5 - read);
-        } catch (const rtl::EInOutError& e) {
-            code = e.ErrorCode;
-        }
-        rtl::faults::Disarm();
-        EXPECT_EQ(read, armed <= 5 ? static_cast<std::size_t>(armed - 1) : 5u);
-        EXPECT_EQ(code, armed <= 5 ? 5 : 0);
-        EXPECT_EQ(rtl::faults::Count() - start, std::min(armed, 5));
-        EXPECT_EQ(got.substr(0, read * 24), bytes.substr(0, read * 24));
-    }
-    test::WriteFile("short.bin", bytes.substr(0, 60));
     rtl::TFile f(24);
+    f.Assign("r.bin");
+    f.Reset();
+    const long start = rtl::faults::Count();
+    std::string got(bytes.size(), '\0');
+    f.ReadRecords(got.data(), 5);
+    EXPECT_EQ(got, bytes);
+    EXPECT_EQ(rtl::faults::Count() - start, 1);
+    f.Close();
+    test::WriteFile("short.bin", bytes.substr(0, 60));
     f.Assign("short.bin");
     f.Reset();
     char recs[72];
@@ -308,7 +370,7 @@ TEST_F(HostTableTest, ExistenceAndCreationNeverGuess) {
     EXPECT_FALSE(rtl::FileExists("nodir/none.d3d"));
     test::WriteFile("a.d3d", "old");
     EXPECT_TRUE(rtl::FileExists("a.d3d"));
-    rtl::faults::FailNth(1, 5);
+    rtl::faults::FailNth(1, rtl::faults::Error(EACCES));
     EXPECT_EQ(ErrorCodeOf([] { rtl::FileExists("a.d3d"); }), 5);
 
     ASSERT_EQ(::symlink("a.d3d", "link.d3d"), 0);
@@ -328,19 +390,27 @@ TEST_F(HostTableTest, ExistenceAndCreationNeverGuess) {
 // scratch file; a link stays a link and its target gets the contents.
 TEST_F(HostTableTest, ReplaceContentsIsWholeOrNothing) {
     test::WriteFile("s.ini", "old");
-    int failures = 0;
-    for (int n = 1;; ++n) {
+    // probe, link test, stale scratch, create, write, close, open and look
+    // to read back, read, close, rename
+    const std::vector<std::string> calls = {"stat", "lstat", "unlink", "open", "pwrite", "close",
+                                            "open", "fstat", "pread", "close", "rename"};
+    for (std::size_t n = 1; n <= calls.size() + 1; ++n) {
+        SCOPED_TRACE(n);
         rtl::faults::Reset();
-        rtl::faults::FailNth(n, 101);
+        std::vector<std::string> made;
+        rtl::faults::Log(&made);
+        rtl::faults::FailNth(static_cast<long>(n), rtl::faults::Error(ENOSPC));
         const int code = ErrorCodeOf([] { rtl::ReplaceContents("s.ini", "new contents"); });
-        rtl::faults::Disarm();
-        EXPECT_FALSE(test::Exists("s.ini.tmp")) << "step " << n;
-        if (code == 0) break;
-        ++failures;
+        rtl::faults::Reset();
+        EXPECT_FALSE(test::Exists("s.ini.tmp"));
+        if (n > calls.size()) {
+            EXPECT_EQ(code, 0);
+            EXPECT_EQ(made, calls);
+            break;
+        }
         EXPECT_EQ(code, 101);
-        EXPECT_EQ(test::ReadFile("s.ini"), "old") << "step " << n;
+        EXPECT_EQ(test::ReadFile("s.ini"), "old");
     }
-    EXPECT_GE(failures, 6);  // probe, stale scratch, create, write, close, read back, rename
     EXPECT_EQ(test::ReadFile("s.ini"), "new contents");
 
     ASSERT_EQ(::mkdir("real", 0755), 0);
@@ -362,7 +432,9 @@ TEST_F(HostTableTest, FolderListingNamesKinds) {
     kinds.erase("root");  // the test's virtual drive, when it was made
     EXPECT_EQ(kinds, (std::map<std::string, rtl::os::Kind>{{"a.d3d", rtl::os::Kind::File},
                                                              {"sub", rtl::os::Kind::Directory}}));
-    rtl::faults::FailNth(1, 5);
+    rtl::faults::FailNth(1, rtl::faults::Error(EACCES));
+    EXPECT_EQ(ErrorCodeOf([] { rtl::os::List("."); }), 5);
+    rtl::faults::FailCall("readdir", rtl::faults::Error(EIO), 1);  // a folder that cannot be read to its end
     EXPECT_EQ(ErrorCodeOf([] { rtl::os::List("."); }), 5);
 }
 

@@ -208,7 +208,7 @@ TEST_F(AddDrawTest, LinkedDatabaseIsCutBackInItsTarget) {
 TEST_F(AddDrawTest, ExistenceTestThatCannotTellStoresNothing) {
     const auto old = StoredRecords(MaxDraws);
     test::WriteRecords(DataFileName, old);
-    rtl::faults::FailNth(1, 5);
+    rtl::faults::FailNth(1, rtl::faults::Error(EACCES));
     try {
         StoreDraw(NewDraw());
         ADD_FAILURE() << "no error";
@@ -283,11 +283,19 @@ TEST_F(AddDrawTest, EnterDrawReadsTheDatabaseOnceAndRebuildsFromWhatItStored) {
     }
 }
 
-// Every checked operation of an add is made to fail in turn: the database
-// is then the old file or the new one, whole, and never missing; a
-// cut-back that fails leaves the old 731 records and no scratch file.
+// Whether a call of the entry went through in the run just made.
+bool WentThrough(const char* entry) {
+    return rtl::faults::CountOf(entry) > (rtl::faults::LastFailed() == entry ? 1 : 0);
+}
+
+// Every host call of an add is made to fail in turn: the database is then
+// the old file or the new one, whole, and never missing. It is the new one
+// exactly when the call that puts the draw on the disk went through (the
+// append's write; the cut-back's rename, its last call), so a failing
+// cut-back always leaves the old 731 records, and no scratch file stays.
 TEST_F(AddDrawTest, FailureAtAnyStepLeavesTheOldOrTheNewDatabase) {
     for (int stored : {MaxDraws, MaxDraws - 1, 0}) {
+        SCOPED_TRACE(std::to_string(stored) + " records");
         const auto old = StoredRecords(stored);
         auto expectedNew = std::vector<TDrawRecord>();
         if (stored == MaxDraws)
@@ -295,46 +303,49 @@ TEST_F(AddDrawTest, FailureAtAnyStepLeavesTheOldOrTheNewDatabase) {
         else
             expectedNew = old;
         expectedNew.push_back(Stored(NewDraw()));
+        const char* storing = stored == MaxDraws ? "rename" : "pwrite";
 
-        int failures = 0;
-        for (int n = 1;; ++n) {
-            ASSERT_LT(n, 1000) << "the add never got through";
+        auto prepare = [&] {
             test::WriteRecords(DataFileName, old);
             ::unlink(TempFileName);
             main.panels.clear();
             rtl::faults::Reset();
-            rtl::faults::FailNth(n, n % 2 ? 101 : 5);
+        };
+        prepare();
+        std::vector<std::string> calls;
+        rtl::faults::Log(&calls);
+        StoreDraw(NewDraw());
+        if (stored == MaxDraws) {
+            // Existence test, the database opened and looked at, its own name
+            // looked up, stale scratch file removed, scratch file made, the
+            // 90 records read in one call and the 91 written in one, two
+            // closes, rename.
+            EXPECT_EQ(calls, (std::vector<std::string>{"stat", "open", "fstat", "stat", "lstat", "unlink", "open",
+                                                       "pread", "pwrite", "close", "close", "rename"}));
+        }
+
+        std::size_t failures = 0;
+        for (std::size_t n = 1; n <= calls.size(); ++n) {
+            SCOPED_TRACE("call " + std::to_string(n) + " (" + calls[n - 1] + ")");
+            prepare();
+            const rtl::faults::Fault fault = rtl::faults::Error(n % 2 ? ENOSPC : EACCES);
+            rtl::faults::FailNth(static_cast<long>(n), fault);
             bool failed = false;
             try {
                 StoreDraw(NewDraw());
             } catch (const rtl::EInOutError& e) {
                 failed = true;
-                EXPECT_EQ(e.ErrorCode, n % 2 ? 101 : 5) << stored << " records, step " << n;
+                EXPECT_EQ(e.ErrorCode, n % 2 ? 101 : 5);
             }
-            const long ops = rtl::faults::Count();
-            rtl::faults::Disarm();
-            ASSERT_TRUE(Exists(DataFileName)) << stored << " records, step " << n;
-            const std::string now = ReadFile(DataFileName);
-            EXPECT_FALSE(Exists(TempFileName)) << stored << " records, step " << n;
-            if (!failed) {
-                EXPECT_EQ(now, Bytes(expectedNew)) << stored << " records";
-                // Each step before this one failed, one at a time.
-                EXPECT_EQ(failures, ops) << stored << " records";
-                break;
-            }
-            ++failures;
-            if (stored == MaxDraws) {
-                EXPECT_EQ(now, Bytes(old)) << "step " << n;
-            } else {
-                EXPECT_TRUE(now == Bytes(old) || now == Bytes(expectedNew)) << stored << " records, step " << n;
-            }
-            EXPECT_TRUE(main.panels.empty()) << stored << " records, step " << n;
+            ASSERT_TRUE(Exists(DataFileName));
+            EXPECT_FALSE(Exists(TempFileName));
+            const bool stores = !failed || WentThrough(storing);
+            EXPECT_EQ(ReadFile(DataFileName), Bytes(stores ? expectedNew : old));
+            EXPECT_EQ(main.panels.empty(), failed);
+            failures += failed;
         }
-        // Existence test, open, size, the database's own name looked up, stale
-        // scratch file removed, scratch file, position, 90 reads, 91 writes,
-        // two closes, rename.
         if (stored == MaxDraws) {
-            EXPECT_EQ(failures, 1 + 1 + 1 + 1 + 1 + 1 + 1 + 90 + 91 + 2 + 1);
+            EXPECT_EQ(failures, calls.size());
         }
     }
 }
@@ -342,7 +353,7 @@ TEST_F(AddDrawTest, FailureAtAnyStepLeavesTheOldOrTheNewDatabase) {
 TEST_F(AddDrawTest, ScratchFileThatCannotBeCreatedLeavesTheDatabase) {
     const auto old = StoredRecords(MaxDraws);
     test::WriteRecords(DataFileName, old);
-    rtl::faults::FailOpen(TempFileName, 5);
+    rtl::faults::FailOpen(TempFileName, EACCES);
     EXPECT_THROW(StoreDraw(NewDraw()), rtl::EInOutError);
     EXPECT_EQ(ReadFile(DataFileName), Bytes(old));
 }

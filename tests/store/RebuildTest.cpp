@@ -346,21 +346,21 @@ TEST_F(RebuildTest, FifoOrFolderUnderAFileNameIsAnError) {
 TEST_F(RebuildTest, OpenFailuresGiveTheirMessages) {
     const struct {
         const char* file;
-        int code;
+        int error;
         const char* message;
         const char* firstUntouched;
     } cases[] = {
-        {"draws.d3d", 2, "File not found", "freq.dat"},       // vanished after the test
-        {"draws.d3d", 5, "File access denied", "freq.dat"},   // read-only database
-        {"ordinal.dat", 5, "File access denied", "ordinal.dat"},
-        {"repeats.dat", 5, "File access denied", "repeats.dat"},
+        {"draws.d3d", ENOENT, "File not found", "freq.dat"},       // vanished after the test
+        {"draws.d3d", EACCES, "File access denied", "freq.dat"},   // read-only database
+        {"ordinal.dat", EACCES, "File access denied", "ordinal.dat"},
+        {"repeats.dat", EACCES, "File access denied", "repeats.dat"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         test::WriteDatabase("draws.d3d", test::SampleDraws(20));
         WriteOldStatistics();
         rtl::faults::Reset();
-        rtl::faults::FailOpen(c.file, c.code);
+        rtl::faults::FailOpen(c.file, c.error);
         EXPECT_EQ(RebuildError(), c.message);
         bool untouched = false;
         for (const char* f : StatisticsFiles) {
@@ -390,7 +390,7 @@ TEST_F(RebuildTest, AnyFailingOperationLeavesEarlierFilesNewAndLaterOnesOld) {
     for (int n = 1;; ++n) {
         WriteOldStatistics();
         rtl::faults::Reset();
-        rtl::faults::FailNth(n, 101);
+        rtl::faults::FailNth(n, rtl::faults::Error(ENOSPC));
         std::string error = RebuildError();
         if (error.empty()) break;
         ++failures;

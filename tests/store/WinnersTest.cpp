@@ -231,7 +231,7 @@ TEST_F(WinnersTest, ExistingLogIsNeverBegunAgain) {
         ASSERT_LT(n, 50);
         WriteFile(kLog, old);
         rtl::faults::Reset();
-        rtl::faults::FailNth(n, 5);
+        rtl::faults::FailNth(n, rtl::faults::Error(EACCES));
         bool failed = false;
         try {
             CheckWinners(2004, 1, 5, 6, 8, 7);
@@ -298,7 +298,7 @@ TEST_F(WinnersTest, FilesThatCannotBeOpenedRaiseTheInOutError) {
         WriteFile("hot.dat", Lines({"1  7  4", "4  7  1", "0  0  0", "0  0  0", "0  0  0"}));
         messages.shown.clear();
         rtl::faults::Reset();
-        rtl::faults::FailOpen(c.failing, 5);
+        rtl::faults::FailOpen(c.failing, EACCES);
         try {
             CheckWinners(2003, 3, 7, 1, 7, 4);
             ADD_FAILURE() << c.failing << ": no error";

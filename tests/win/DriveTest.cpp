@@ -165,8 +165,10 @@ TEST_F(DriveTest, EveryStepOfSettlingTheRootCanFail) {
         int steps;
     };
     const Case cases[] = {
-        {"deep/er/drive", 7},  // three looks find nothing, one finds the folder, three folders made
-        {"there", 2},          // the look, the test that it may be written
+        // the current folder read, three looks find nothing, one finds the
+        // folder, three folders made
+        {"deep/er/drive", 8},
+        {"there", 3},  // the current folder read, the look, the test that it may be written
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
@@ -177,13 +179,18 @@ TEST_F(DriveTest, EveryStepOfSettlingTheRootCanFail) {
             ASSERT_EQ(::chdir(dir.c_str()), 0);
             ::setenv("DULO3_ROOT", c.given, 1);
             rtl::faults::Reset();
-            rtl::faults::FailNth(n, 5);
+            rtl::faults::FailNth(n, rtl::faults::Error(EACCES));
             const std::string message = win::SettleRootFolder();
             rtl::faults::Disarm();
             if (message.empty()) break;
             ++failures;
-            EXPECT_EQ(message.rfind(refusal, 0), 0u) << "step " << n << ": " << message;
-            EXPECT_NE(message.find("File access denied"), std::string::npos) << "step " << n;
+            if (rtl::faults::LastFailed() == "getcwd") {
+                EXPECT_EQ(message.rfind(std::string("The folder \"") + c.given + "\" cannot hold the program's drive: "
+                                        "the current folder cannot be read", 0), 0u) << message;
+            } else {
+                EXPECT_EQ(message.rfind(refusal, 0), 0u) << "step " << n << ": " << message;
+                EXPECT_NE(message.find("File access denied"), std::string::npos) << "step " << n;
+            }
             EXPECT_EQ(std::getenv("DULO3_ROOT"), std::string(c.given)) << "step " << n;
             EXPECT_EQ(Tree(dir), before) << "step " << n;
         }

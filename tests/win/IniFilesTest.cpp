@@ -49,7 +49,7 @@ TEST_F(IniFilesTest, FailingWriteLeavesTheOldFile) {
     for (int n = 1;; ++n) {
         ASSERT_LT(n, 100);
         rtl::faults::Reset();
-        rtl::faults::FailNth(n, 101);
+        rtl::faults::FailNth(n, rtl::faults::Error(ENOSPC));
         const std::string error = WriteError(ini);
         rtl::faults::Disarm();
         EXPECT_FALSE(test::Exists(Path() + ".tmp")) << "step " << n;
@@ -58,7 +58,8 @@ TEST_F(IniFilesTest, FailingWriteLeavesTheOldFile) {
         EXPECT_EQ(error, "Unable to write to dulo3.ini") << "step " << n;
         EXPECT_EQ(test::ReadFile(Path()), old) << "step " << n;
     }
-    EXPECT_GE(failures, 8);  // the load's four steps and the replace's
+    // the load's five calls and the replace's eleven
+    EXPECT_EQ(failures, 16);
     EXPECT_EQ(ini.ReadInteger("Cumulative Totals", "Cumulative Days", 0), 20);
     EXPECT_EQ(ini.ReadInteger("Sums Analysis", "Days", 0), 9);
 }
@@ -69,9 +70,9 @@ TEST_F(IniFilesTest, FailingReadGivesTheDefault) {
     const std::string stored = "[a]\r\nb=1\r\n";
     test::WriteFile(Path(), stored);
     win::TIniFile ini("dulo3.ini");
-    for (int n = 1; n <= 4; ++n) {  // probe, open, read, close
+    for (int n = 1; n <= 5; ++n) {  // probe, open and look, read, close
         rtl::faults::Reset();
-        rtl::faults::FailNth(n, 5);
+        rtl::faults::FailNth(n, rtl::faults::Error(EACCES));
         EXPECT_EQ(ini.ReadInteger("a", "b", 7), 7) << "step " << n;
     }
     rtl::faults::Reset();

@@ -92,7 +92,7 @@ TEST_F(KernelTest, FolderChangesAndCreationRaiseTheRunTimeError) {
     EXPECT_EQ(ErrorCodeOf([] { win::MkDir("c:\\new"); }), 0);
     EXPECT_TRUE(fs::is_directory(root + "/new"));
 
-    rtl::faults::FailOpen(win::HostPath("c:\\"), 5);
+    rtl::faults::FailOpen(win::HostPath("c:\\"), EACCES);
     EXPECT_EQ(ErrorCodeOf([] { win::DriveChDir("c:\\"); }), 5);
 }
 
@@ -110,7 +110,7 @@ TEST_F(KernelTest, FileTestsInsideTheDriveIgnoreLetterCase) {
     EXPECT_FALSE(win::DriveDirectoryExists("mfc40.dll"));
     EXPECT_FALSE(win::DriveFileExists("msvcrt.dll"));
 
-    rtl::faults::FailNth(1, 5);  // a test that fails reads as missing
+    rtl::faults::FailNth(1, rtl::faults::Error(EACCES));  // a test that fails reads as missing
     EXPECT_FALSE(win::DriveFileExists("mfc40.dll"));
 }
 
@@ -148,7 +148,7 @@ TEST_F(KernelTest, CopyReplacesOrLeavesTheTargetWhole) {
         if (c.sourceThere) MakeFile(src + "/prog", "new program", fs::perms(0755));
         if (c.oldTarget) MakeFile(dst + "/prog", c.oldTarget, c.targetMode);
         if (c.targetIsFolder) fs::create_directories(dst + "/prog");
-        if (c.faultOnSource) rtl::faults::FailOpen(src + "/prog", 5);
+        if (c.faultOnSource) rtl::faults::FailOpen(src + "/prog", EACCES);
 
         EXPECT_EQ(win::CopyFile(src + "/prog", dst + "/prog", c.failIfExists), c.copied);
         if (c.copied) {
@@ -225,7 +225,7 @@ TEST_F(KernelTest, DeleteReportsWhatItCouldNotDo) {
     EXPECT_FALSE(win::DriveDeleteFile("setscfg.ini"));  // gone already
     EXPECT_FALSE(win::DriveDeleteFile("locked.ini"));
     EXPECT_TRUE(test::Exists(root + "/dulo3vrt/locked.ini"));
-    rtl::faults::FailOpen("armed.ini", 5);
+    rtl::faults::FailOpen("armed.ini", EACCES);
     EXPECT_FALSE(win::DriveDeleteFile("armed.ini"));
     EXPECT_TRUE(test::Exists(root + "/dulo3vrt/armed.ini"));
 }
@@ -294,7 +294,7 @@ TEST_F(KernelTest, TheChartControlWorksOnTheProgramsDriveAndHook) {
     EXPECT_FALSE(fs::exists(dir + "/elsewhere"));
 
     test::WriteFile(record, "old record");
-    rtl::faults::FailOpen("cfx32.reg", 5);
+    rtl::faults::FailOpen("cfx32.reg", EACCES);
     EXPECT_LT(registerControl(), 0);
     EXPECT_EQ(test::ReadFile(record), "old record");
 }
