@@ -8,11 +8,13 @@
 #include "store/MainPort.h"
 #include "vcl/Application.h"
 #include "vcl/Fonts.h"
+#include "win/Drive.h"
 #include "win/Host.h"
 
 namespace {
 
 int ProgramMain(int argc, char** argv) {
+    win::FixRootFolder();  // before the application object starts any thread
     QApplication app(argc, argv);
     rtl::LoadLocaleFormats();
     win::ApplicationTitle() = "Dulo 3";

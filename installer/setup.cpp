@@ -5,11 +5,13 @@
 #include "installer/main.h"
 #include "vcl/Application.h"
 #include "vcl/Fonts.h"
+#include "win/Drive.h"
 #include "win/Host.h"
 
 namespace {
 
 int ProgramMain(int argc, char** argv) {
+    win::FixRootFolder();  // before the application object starts any thread
     QApplication app(argc, argv);
     win::ApplicationTitle() = "Dulo 3 Install";
     vcl::InstallQtBackends();

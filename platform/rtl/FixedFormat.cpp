@@ -1,7 +1,10 @@
 #include "rtl/FixedFormat.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <limits>
+#include <stdexcept>
 
 namespace rtl {
 namespace {
@@ -10,12 +13,18 @@ namespace {
 // formats; printf would round an exact half to even, so the rounding is
 // done here on the digits.
 constexpr int kExactPlaces = 60;
+// The longest expansion: every whole digit of the largest double, the point
+// and the places.
+constexpr std::size_t kLongest = std::numeric_limits<double>::max_exponent10 + 1 + 1 + kExactPlaces;
 
 std::string Digits(double magnitude, int decimals) {
-    const int n = std::snprintf(nullptr, 0, "%.*f", kExactPlaces, magnitude);
-    std::string exact(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(exact.data(), exact.size(), "%.*f", kExactPlaces, magnitude);
-    exact.resize(static_cast<std::size_t>(n));
+    // to_chars rather than printf: it ignores the C locale's decimal
+    // separator, which the toolkit sets from the user's environment.
+    std::array<char, kLongest> buf;
+    const auto [end, ec] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed, kExactPlaces);
+    if (ec != std::errc()) throw std::length_error("fixed-point text longer than the largest double's");
+    const std::string exact(buf.data(), end);
 
     const std::size_t point = exact.find('.');
     const bool roundUp = exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5';

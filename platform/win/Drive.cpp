@@ -11,6 +11,18 @@
 namespace win {
 namespace {
 
+// The root settled for the run; empty until then. Kept here rather than in
+// the environment, which the toolkit's threads may be reading.
+std::string g_root;
+
+// The root the environment gives.
+std::string GivenRoot() {
+    if (const char* r = std::getenv("DULO3_ROOT"); r && *r) return r;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/dulo3";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "/tmp") + "/.local/share/dulo3";
+}
+
 std::string Unusable(const std::string& root, const std::string& why) {
     return "The folder \"" + root + "\" cannot hold the program's drive: " + why +
            ". Choose another folder with DULO3_ROOT";
@@ -34,8 +46,14 @@ std::string Parent(const std::string& path) { return std::filesystem::path(path)
 
 }  // namespace
 
+void FixRootFolder() {
+    const std::string root = Absolute(GivenRoot());
+    if (!root.empty()) ::setenv("DULO3_ROOT", root.c_str(), 1);
+}
+
 std::string SettleRootFolder() {
-    const std::string given = RootFolder();
+    g_root.clear();
+    const std::string given = GivenRoot();
     const std::string root = Absolute(given);
     if (root.empty()) return Unusable(given, "the current folder cannot be read");
 
@@ -84,16 +102,11 @@ std::string SettleRootFolder() {
             return Unusable(root, why);
         }
     }
-    ::setenv("DULO3_ROOT", root.c_str(), 1);
+    g_root = root;
     return {};
 }
 
-std::string RootFolder() {
-    if (const char* r = std::getenv("DULO3_ROOT"); r && *r) return r;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/dulo3";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "/tmp") + "/.local/share/dulo3";
-}
+std::string RootFolder() { return g_root.empty() ? GivenRoot() : g_root; }
 
 std::string WindowsFolder() {
     std::string dir = MapPath("c:\\windows");

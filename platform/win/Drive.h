@@ -9,16 +9,22 @@ namespace win {
 // The installation folder, as the program names it.
 inline constexpr const char* InstallFolder = "c:\\dulo3vrt";
 
+// The settled root; until it is settled, the one the environment gives.
 std::string RootFolder();
 
+// Writes the root back into DULO3_ROOT, taken absolute against the current
+// directory of this moment, for the chart control's module and for child
+// processes: later changes of the current directory do not move the drive.
+// Each program calls it first, before anything can start a thread that
+// reads the environment; it is the one write of the variable.
+void FixRootFolder();
 // Settles the root for the rest of the run; each program calls it once, at
-// start, before anything names a path on the drive. A relative root is
-// taken against the current directory of that moment and kept, absolute, in
-// DULO3_ROOT: later changes of the current directory do not move the drive,
-// and the chart control's module, which reads the variable itself, finds
-// the same one. The root folder is made when missing.
+// start, before anything names a path on the drive. The root of the
+// environment is taken absolute and kept by this layer, and the root folder
+// is made when missing.
 // Returns an empty text when the root can be used. Otherwise nothing has
-// been made, and the text is a message that names the folder and says why.
+// been made, nothing is settled, and the text is a message that names the
+// folder and says why.
 std::string SettleRootFolder();
 // The Windows folder and the system folder belong to the host, so they are
 // created when missing. The installation folder is not: only the installer

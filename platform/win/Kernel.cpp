@@ -65,8 +65,7 @@ bool Seen(const std::string& host, rtl::os::Kind kind) {
 // place; the temporary file, a new one of a unique name, never outlives a
 // failure.
 void CopyInto(rtl::os::File& in, const std::string& to, bool failIfExists) {
-    std::string dir = rtl::ExtractFileDir(to);
-    if (dir.empty()) dir = ".";
+    const std::string folder = rtl::ExtractFileDir(to);
     rtl::os::Attributes attributes = rtl::os::Stat(in);
     // The copy keeps the source's permission bits, as the Windows copy
     // keeps the read-only attribute: a read-only source gives a read-only
@@ -75,7 +74,8 @@ void CopyInto(rtl::os::File& in, const std::string& to, bool failIfExists) {
     attributes.mode &= 0777;
     const std::string bytes = rtl::os::ReadRest(in);
     std::optional<rtl::os::File> out(std::in_place);
-    const std::string temp = rtl::os::CreateUnique(*out, dir + "/." + rtl::ExtractFileName(to) + ".copy");
+    const std::string temp = rtl::os::CreateUnique(
+        *out, (folder.empty() ? "." : folder) + "/." + rtl::ExtractFileName(to) + ".copy");
     try {
         rtl::os::Write(*out, bytes.data(), bytes.size());
         rtl::os::SetAttributes(*out, attributes);

@@ -431,6 +431,22 @@ TEST_F(InstallerTest, AControlThatCannotRegisterIsPassedOverInSilence) {
     }
 }
 
+// The module registers under the installer's own fault hook: a record that
+// cannot be written fails the registration, which the installation passes
+// over, and leaves the old record as it was.
+TEST_F(InstallerTest, ARecordThatCannotBeWrittenKeepsTheOldOne) {
+    Put(Win("cfx32.reg"), "[cfx32.ocx]\r\nInprocServer32=/old/cfx32.ocx\r\n");
+    rtl::faults::FailOpen("cfx32.reg", EACCES);
+    auto form = Open();
+    Start(*form);
+
+    ExpectCompleted(*form);
+    EXPECT_EQ(test::ReadFile(Sys("cfx32.ocx")), test::ReadFile(CFX32_MODULE));
+    EXPECT_EQ(test::ReadFile(Win("cfx32.reg")), "[cfx32.ocx]\r\nInprocServer32=/old/cfx32.ocx\r\n");
+    EXPECT_EQ(Names(root + "/windows"), (std::vector<std::string>{"cfx32.reg", "system32"}))
+        << "no scratch file is left beside the record";
+}
+
 TEST_F(InstallerTest, AbortEndsTheProgramWithoutInstalling) {
     auto form = Open();
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);

@@ -73,12 +73,48 @@ TEST_F(DriveTest, ARootIsSettledAbsoluteAndMadeWhenMissing) {
         const std::string settled = real + c.settled;
         EXPECT_EQ(win::RootFolder(), settled);
         EXPECT_TRUE(fs::is_directory(settled));
-        // The drive stays where it was settled when the current directory moves.
+        EXPECT_EQ(std::getenv("DULO3_ROOT"), std::string(c.given)) << "settling writes no environment";
+        // The drive stays where it was settled when the current directory
+        // moves, and the environment is not read again.
         rtl::ChDir(root);
+        ::setenv("DULO3_ROOT", "elsewhere", 1);
         EXPECT_EQ(win::MapPath("c:\\dulo3vrt"), settled + "/dulo3vrt");
         EXPECT_EQ(win::WindowsFolder(), settled + "/windows");
     }
     EXPECT_FALSE(fs::exists(root + "/drive")) << "nothing made below a later current directory";
+}
+
+// The one write of the environment, at start: the root the variables give,
+// absolute against the current directory of that moment.
+TEST_F(DriveTest, FixingTheRootWritesItAbsoluteIntoTheEnvironment) {
+    struct Case {
+        const char* root;  // DULO3_ROOT, or nullptr for none
+        const char* xdg;   // XDG_DATA_HOME, or nullptr for none
+        std::string fixed;
+    };
+    const Case cases[] = {
+        {"drive", nullptr, real + "/drive"},
+        {"./a/../drive2/", "data", real + "/drive2"},
+        {"/somewhere/else", nullptr, "/somewhere/else"},
+        {nullptr, "data", real + "/data/dulo3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixed);
+        ASSERT_EQ(::chdir(dir.c_str()), 0);
+        for (const auto& [name, value] : {std::pair{"DULO3_ROOT", c.root}, std::pair{"XDG_DATA_HOME", c.xdg}}) {
+            if (value) {
+                ::setenv(name, value, 1);
+            } else {
+                ::unsetenv(name);
+            }
+        }
+        win::FixRootFolder();
+        ASSERT_NE(std::getenv("DULO3_ROOT"), nullptr);
+        EXPECT_EQ(std::getenv("DULO3_ROOT"), c.fixed);
+        rtl::ChDir(root);
+        EXPECT_EQ(win::RootFolder(), c.fixed) << "a later current directory does not move it";
+        EXPECT_FALSE(fs::exists(c.fixed)) << "fixing makes nothing";
+    }
 }
 
 TEST_F(DriveTest, TheDefaultRootIsSettledToo) {

@@ -272,4 +272,31 @@ TEST_F(KernelTest, TheChartControlRecordsItsRegistrationInTheWindowsFolder) {
     win::FreeLibrary(lib);
 }
 
+// The module works in the program's own state of the platform layers, not
+// in a copy of its own: on the root the program settled, whatever the
+// environment says afterwards, and under the program's fault hook.
+TEST_F(KernelTest, TheChartControlWorksOnTheProgramsDriveAndHook) {
+    MakeFile(root + "/windows/system32/cfx32.ocx", test::ReadFile(CFX32_MODULE));
+    ASSERT_EQ(win::SettleRootFolder(), "");
+    ::setenv("DULO3_ROOT", (dir + "/elsewhere").c_str(), 1);
+    const std::string record = root + "/windows/cfx32.reg";
+    const auto registerControl = [] {
+        win::HMODULE lib = win::LoadLibrary("c:\\windows\\system32\\cfx32.ocx");
+        if (!lib) return win::E_FAIL;
+        auto entry = reinterpret_cast<win::DllRegisterServerProc>(win::GetProcAddress(lib, "DllRegisterServer"));
+        const win::HRESULT result = entry ? entry() : win::E_FAIL;
+        win::FreeLibrary(lib);
+        return result;
+    };
+
+    EXPECT_EQ(registerControl(), win::S_OK);
+    EXPECT_EQ(test::ReadFile(record), "[cfx32.ocx]\r\nInprocServer32=" + Real(root) + "/windows/system32/cfx32.ocx\r\n");
+    EXPECT_FALSE(fs::exists(dir + "/elsewhere"));
+
+    test::WriteFile(record, "old record");
+    rtl::faults::FailOpen("cfx32.reg", EACCES);
+    EXPECT_LT(registerControl(), 0);
+    EXPECT_EQ(test::ReadFile(record), "old record");
+}
+
 }  // namespace
