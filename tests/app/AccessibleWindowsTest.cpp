@@ -44,7 +44,6 @@
 #include "support/Accessibility.h"
 #include "support/WindowTest.h"
 #include "vcl/SpinEdit.h"
-#include "vcl/StringGrid.h"
 
 namespace {
 
@@ -129,8 +128,7 @@ TEST_F(AccessibleWindowsTest, EveryControlAUserReachesHasAName) {
         std::unique_ptr<QWidget> window = w.make();
         ShowActive(window.get());
         test::WalkAccessible(QAccessible::queryAccessibleInterface(window.get()), [](QAccessibleInterface* a) {
-            // The report grids are named by their own layer.
-            if (a->state().invisible || !NeedsName(a) || qobject_cast<vcl::TStringGrid*>(a->object())) return;
+            if (a->state().invisible || !NeedsName(a)) return;
             const QObject* o = a->object();
             EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty())
                 << "role " << a->role() << " " << (o ? o->metaObject()->className() : "item");
@@ -245,6 +243,7 @@ TEST_F(AccessibleWindowsTest, EnteringDrawsMovesNoFocusIntoTheCalendar) {
 struct Expect {
     QObject* object;
     std::vector<QAccessible::Event> types;  // any one of them
+    std::size_t atLeast = 1;                 // events of those types
 };
 struct Command {
     const char* command;
@@ -266,7 +265,10 @@ Command CustomizeCase(const char* command, Dialog*& dialog) {
             },
             [](QWidget& w) {
                 TChartfx* chart = static_cast<Graph&>(w).Chartfx1;
-                return std::vector<Expect>{{chart, {QAccessible::NameChanged}}, {chart, {QAccessible::ValueChanged}}};
+                // The chart's own name, then each of its bars and titles,
+                // which read their values in their names.
+                const auto children = static_cast<std::size_t>(QAccessible::queryAccessibleInterface(chart)->childCount());
+                return std::vector<Expect>{{chart, {QAccessible::NameChanged}, 1 + children}};
             }};
 }
 
@@ -308,9 +310,9 @@ TEST_F(AccessibleWindowsTest, ListSearchAndCustomizeAnnounceWhatTheyShow) {
         test::AccessibleEvents events;
         c.run(*window);
         for (const Expect& e : c.expect(*window)) {
-            bool sent = false;
-            for (QAccessible::Event type : e.types) sent = sent || !events.Within(e.object, type).empty();
-            EXPECT_TRUE(sent) << e.object->metaObject()->className() << " event " << e.types.front();
+            std::size_t sent = 0;
+            for (QAccessible::Event type : e.types) sent += events.Within(e.object, type).size();
+            EXPECT_GE(sent, e.atLeast) << e.object->metaObject()->className() << " event " << e.types.front();
         }
     }
 }
