@@ -258,9 +258,12 @@ TEST_F(InstallerTest, AReadMeOverAMegabyteIsCutAndSaysSo) {
     // Lines of 1 KiB: the first megabyte ends at a line end.
     constexpr int kLineBytes = 1024;
     auto line = [](int i) {
-        char text[16];
-        std::snprintf(text, sizeof text, "line %06d ", i);
-        return std::string(text) + std::string(kLineBytes - 1 - 12, '.');
+        const std::string number = std::to_string(i);
+        return std::string("line ")
+            .append(6 - number.size(), '0')
+            .append(number)
+            .append(" ")
+            .append(kLineBytes - 1 - 12, '.');
     };
     constexpr int kShownLines = setup::ReadmeShownBytes / kLineBytes;
     QStringList shown;

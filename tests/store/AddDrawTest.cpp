@@ -541,7 +541,7 @@ void AddDrawTest::AddFromTwoProcesses(int stored) {
 bool WaitsForALock(pid_t pid) {
     std::ifstream locks("/proc/locks");
     std::string line;
-    const std::string id = " " + std::to_string(pid) + " ";
+    const std::string id = std::string(" ").append(std::to_string(pid)).append(" ");
     while (std::getline(locks, line))
         if (line.find("->") != std::string::npos && line.find(id) != std::string::npos) return true;
     return false;
