@@ -41,6 +41,7 @@
 #include "entry/Update.h"
 #include "entry/Win.h"
 #include "entry/deldbf.h"
+#include "support/ProgramWindows.h"
 #include "support/Accessibility.h"
 #include "support/WindowTest.h"
 #include "vcl/SpinEdit.h"
@@ -69,30 +70,10 @@ Window Make(const char* name) {
 
 // Every window of the program, each as it opens.
 std::vector<Window> AllWindows() {
-    return {
-        Make<TForm1>("Dulo 3"),
-        Make<TForm3>("Update Database Sub-Menu"),
-        Make<TForm13>("Add Winning Entries"),
-        Make<TForm14>("Correct It!"),
-        Make<TForm7>("Winning Lotto Entries"),
-        Make<TForm5>("Delete Data File"),
-        Make<TForm2>("Search Database"),
-        Make<TForm4>("Sums Graph"),
-        Make<TForm21>("Sums Analysis Configuration"),
-        Make<TForm17>("Totals Bar Graph"),
-        Make<TForm12>("Cumulative Totals Configuration"),
-        Make<TForm19>("Graph Sets"),
-        Make<TForm20>("Sets Configuration"),
-        Make<TForm11>("Computer Choices"),
-        Make<TForm18>("Hot/Cold Numbers"),
-        Make<TForm8>("Skip/Trace Chart"),
-        Make<TForm6>("Totals Report"),
-        Make<TForm16>("Odd / Even "),
-        Make<TForm15>("% Repeats"),
-        Make<TForm10>("Ordinal Report"),
-        Make<TForm9>("Pairs Report"),
-        Make<TAboutBox>("About"),
-    };
+    std::vector<Window> all{Make<TForm1>("Dulo 3")};
+    for (const test::ProgramWindow& w : test::ProgramWindows())
+        all.push_back({w.name, [make = w.make] { return std::unique_ptr<QWidget>(make()); }});
+    return all;
 }
 
 std::string Name(QObject* o) {

@@ -37,6 +37,7 @@
 #include "entry/Update.h"
 #include "entry/Win.h"
 #include "entry/deldbf.h"
+#include "support/ProgramWindows.h"
 #include "support/TestSupport.h"
 #include "win/Host.h"
 
@@ -69,30 +70,7 @@ protected:
 
 TEST_F(WindowKeysTest, EscapeClosesAWindowOnlyThroughItsCancelButton) {
     test::WriteDatabase("lotto.d3d", test::SampleDraws(20));
-    const Window windows[] = {
-        Make<TForm3>("Update Database Sub-Menu"),
-        Make<TForm13>("Add Winning Entries"),
-        Make<TForm14>("Correct It!"),
-        Make<TForm7>("Winning Lotto Entries"),
-        Make<TForm5>("Delete Data File", true),
-        Make<TForm2>("Search Database"),
-        Make<TForm4>("Sums Graph"),
-        Make<TForm21>("Sums Analysis Configuration"),
-        Make<TForm17>("Totals Bar Graph"),
-        Make<TForm12>("Totals configuration"),
-        Make<TForm19>("Sets graph"),
-        Make<TForm20>("Sets Configuration", true),
-        Make<TForm11>("Computer Choices"),
-        Make<TForm18>("Hot/Cold Numbers"),
-        Make<TForm8>("Skip/Trace Chart"),
-        Make<TForm6>("Totals Report"),
-        Make<TForm16>("Odd / Even "),
-        Make<TForm15>("% Repeats"),
-        Make<TForm10>("Ordinal Report"),
-        Make<TForm9>("Pairs Report"),
-        Make<TAboutBox>("About"),
-    };
-    for (const Window& w : windows) {
+    for (const test::ProgramWindow& w : test::ProgramWindows()) {
         SCOPED_TRACE(w.name);
         // The delete window moves to the installation folder; come back.
         ASSERT_EQ(::chdir(dir.c_str()), 0);
@@ -144,34 +122,7 @@ private:
 
 TEST_F(WindowKeysTest, EnterPressesTheFocusedButtonElseTheDefaultButton) {
     test::WriteDatabase("lotto.d3d", test::SampleDraws(20));
-    const struct {
-        const char* name;
-        std::function<QWidget*()> make;
-        const char* defaultButton;  // what Enter presses from a field
-    } windows[] = {
-        {"Update Database Sub-Menu", [] { return new TForm3; }, nullptr},
-        {"Add Winning Entries", [] { return new TForm13; }, nullptr},
-        {"Correct It!", [] { return new TForm14; }, nullptr},
-        {"Winning Lotto Entries", [] { return new TForm7; }, nullptr},
-        {"Delete Data File", [] { return new TForm5; }, "OK"},
-        {"Search Database", [] { return new TForm2; }, nullptr},
-        {"Sums Graph", [] { return new TForm4; }, nullptr},
-        {"Sums Analysis Configuration", [] { return new TForm21; }, nullptr},
-        {"Totals Bar Graph", [] { return new TForm17; }, nullptr},
-        {"Cumulative Totals Configuration", [] { return new TForm12; }, nullptr},
-        {"Graph Sets", [] { return new TForm19; }, nullptr},
-        {"Sets Configuration", [] { return new TForm20; }, nullptr},
-        {"Computer Choices", [] { return new TForm11; }, nullptr},
-        {"Hot/Cold Numbers", [] { return new TForm18; }, nullptr},
-        {"Skip/Trace Chart", [] { return new TForm8; }, nullptr},
-        {"Totals Report", [] { return new TForm6; }, nullptr},
-        {"Odd / Even ", [] { return new TForm16; }, nullptr},
-        {"% Repeats", [] { return new TForm15; }, nullptr},
-        {"Ordinal Report", [] { return new TForm10; }, nullptr},
-        {"Pairs Report", [] { return new TForm9; }, nullptr},
-        {"About", [] { return new TAboutBox; }, "&OK"},
-    };
-    for (const auto& w : windows) {
+    for (const test::ProgramWindow& w : test::ProgramWindows()) {
         SCOPED_TRACE(w.name);
         ASSERT_EQ(::chdir(dir.c_str()), 0);
         std::unique_ptr<QWidget> form(w.make());
